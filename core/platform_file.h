@@ -1,0 +1,9 @@
+// Opening files by UTF-8 path. Windows wants the path as UTF-16 and the wide open;
+// elsewhere the UTF-8 bytes are the path.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+std::wstring utf8_to_wide(const std::string& text);
+FILE* open_utf8_path(const std::string& path, const char* mode);

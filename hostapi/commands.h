@@ -1,0 +1,61 @@
+// The registry of every command a script has named, with its four handler slots.
+#pragma once
+
+#include <string>
+
+#include <lua.hpp>
+
+#include "skv/skv.h"
+
+struct command_entry;
+using command_handler_fn = int (*)(command_entry* entry, int phase, float duration, void* ref);
+
+struct command_entry {
+    command_entry* next = nullptr;
+    std::string name;
+    SKVCommandRef ref = nullptr;
+    int owned = 0;
+    command_handler_fn pre_fn = nullptr;
+    void* pre_ref = nullptr;
+    command_handler_fn main_fn = nullptr;
+    void* main_ref = nullptr;
+    command_handler_fn post_fn = nullptr;
+    void* post_ref = nullptr;
+    float press_start = 0.0f;
+    command_handler_fn filter_fn = nullptr;
+    void* filter_ref = nullptr;
+    bool filter_seen = false;
+    bool filter_pass = true;
+    bool filter_any = false;
+    bool suppress_end = false;
+};
+
+extern command_entry* g_command_list;
+
+command_entry* cmd_find(const std::string& name);
+command_entry* cmd_create(lua_State* L, const std::string& name, const std::string& description);
+void cmd_install_pre(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref);
+void cmd_install_main(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref);
+void cmd_install_post(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref);
+void cmd_install_filter(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref);
+void cmd_begin(command_entry* entry);
+void cmd_end(command_entry* entry);
+void cmd_once(command_entry* entry);
+void cmd_cleanup_all();
+
+int cmd_pre_handler(SKVCommandRef command, int phase, void* ref);
+int cmd_main_handler(SKVCommandRef command, int phase, void* ref);
+int cmd_post_handler(SKVCommandRef command, int phase, void* ref);
+int cmd_filter_handler(SKVCommandRef command, int phase, void* ref);
+int lua_command_bridge(command_entry* entry, int phase, float duration, void* ref);
+int lua_filter_bridge(command_entry* entry, int phase, float duration, void* ref);
+
+// The Lua functions.
+int RavloFindCommand(lua_State* L);
+int RavloCreateCommand(lua_State* L);
+int RavloReplaceCommand(lua_State* L);
+int RavloWrapCommand(lua_State* L);
+int RavloFilterCommand(lua_State* L);
+int RavloCommandStart(lua_State* L);
+int RavloCommandStop(lua_State* L);
+int RavloCommandOnce(lua_State* L);
