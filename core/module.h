@@ -34,19 +34,29 @@ public:
 
     const std::string& name() const { return name_; }
     lua_State* state() const { return L; }
+    // The state the module's scripts run in: state(), or after a failed set-up the state
+    // kept open for the callbacks registered before the failure.
+    lua_State* open_state() const { return L ? L : detached_; }
     int handler_index() const { return handler; }
 
     // Compiles a file of the module's folder; raises "Unable to load script file: %s".
     int load_relative_script(const char* file_name);
+    // The same on the calling state (which may be a coroutine of the module's state).
+    int load_relative_script(lua_State* caller, const char* file_name);
     void* arena_alloc(size_t n);
 
     std::map<std::string, sample_counts> samples;
     bool line_mode = false;
 
 private:
+    void set_up(const std::string& init_script_path, const std::string& script_path);
     void fail_stage(const char* stage, int code, bool has_message);
+    void close_state(lua_State*& state);
 
     lua_State* L = nullptr;
+    // A state whose set-up failed: out of reach of events, but kept open until the module
+    // goes, since callbacks registered before the failure still name it.
+    lua_State* detached_ = nullptr;
     arena_block* arena = nullptr;
     std::string folder_;
     std::string name_;

@@ -8,6 +8,10 @@
 
 #include "skv/skv.h"
 
+// The control side has C++ linkage: with C linkage its short names (reset, now, ...)
+// would become process-wide C symbols.
+#define SKV_HOST_API __attribute__((visibility("default")))
+
 namespace skv_host {
 
 struct entry_points {
@@ -20,61 +24,70 @@ struct entry_points {
 
 // Forgets every plug-in, dataref, command, flight loop, menu and log line, and sets the
 // clock, the frame period (1/60 s), replay (off) and the browser (enabled) back.
-SKV_API void reset();
+SKV_HOST_API void reset();
 
 // The host log: every SKVDebugString text, in order. With a file set, each text is also
 // appended to it as it comes.
-SKV_API void set_log_file(const std::string& path);
-SKV_API const std::string& log_text();
-SKV_API void clear_log();
+SKV_HOST_API void set_log_file(const std::string& path);
+SKV_HOST_API const std::string& log_text();
+SKV_HOST_API void clear_log();
 
 // The user's aircraft, as SKVGetNthAircraftModel(0) reports it.
-SKV_API void set_aircraft(const std::string& model_path);
+SKV_HOST_API void set_aircraft(const std::string& model_path);
 
 // Plug-ins. Both give the plug-in's id (1 and up), or -1 with a log line on failure.
-SKV_API SKVPluginID load_plugin(const std::string& svp_path);  // dlopen and resolve
-SKV_API SKVPluginID add_plugin(const entry_points& entry, const std::string& file_path);
-SKV_API bool start_plugins();  // SKVPluginStart and SKVPluginEnable on every plug-in
-SKV_API void stop_plugins();   // SKVPluginStop on every plug-in, newest first
-SKV_API void send_message(int message, void* param);  // from the host to every plug-in
+SKV_HOST_API SKVPluginID load_plugin(const std::string& svp_path);  // dlopen and resolve
+SKV_HOST_API SKVPluginID add_plugin(const entry_points& entry, const std::string& file_path);
+SKV_HOST_API bool start_plugins();  // SKVPluginStart and SKVPluginEnable on every plug-in
+SKV_HOST_API void stop_plugins();   // SKVPluginStop on every plug-in, newest first
+SKV_HOST_API void send_message(int message, void* param);  // from the host to every plug-in
 
 // The dataref-browsing plug-in ("skyvardsdk.examples.RefBrowser"): present and enabled
 // by default. It records the name of every dataref announced to it.
 enum class browser_state { enabled, disabled, absent };
-SKV_API void set_browser(browser_state state);
-SKV_API const std::vector<std::string>& browser_received();
+SKV_HOST_API void set_browser(browser_state state);
+SKV_HOST_API const std::vector<std::string>& browser_received();
 
 // Time and frames. A frame advances the clock by the frame period, then runs the due
 // flight loops of phase 0 and then those of phase 1.
-SKV_API void set_frame_period(float seconds);  // also "sim/operation/misc/frame_rate_period"
-SKV_API void set_replay(bool on);              // "sim/time/is_in_replay"
-SKV_API void run_frame();
-SKV_API double now();  // "sim/time/total_running_time_sec"
+SKV_HOST_API void set_frame_period(float seconds);  // also "sim/operation/misc/frame_rate_period"
+SKV_HOST_API void set_replay(bool on);              // "sim/time/is_in_replay"
+SKV_HOST_API void run_frame();
+SKV_HOST_API double now();  // "sim/time/total_running_time_sec"
 
 // Menus: clicks the item at a path of names such as "Plugins/Plane/Reload Scripts".
-SKV_API bool click_menu(const std::string& path);
-SKV_API std::vector<std::string> menu_paths();
+SKV_HOST_API bool click_menu(const std::string& path);
+SKV_HOST_API std::vector<std::string> menu_paths();
 
 // Commands by name, as the user would work them. The host's own action of every
 // command appends "NAME:PHASE" to the action log when it runs.
-SKV_API bool command_begin(const std::string& name);
-SKV_API bool command_end(const std::string& name);
-SKV_API bool command_once(const std::string& name);
-SKV_API SKVCommandRef create_host_command(const std::string& name, const std::string& description);
-SKV_API const std::vector<std::string>& command_actions();
-SKV_API void clear_command_actions();
+SKV_HOST_API bool command_begin(const std::string& name);
+SKV_HOST_API bool command_end(const std::string& name);
+SKV_HOST_API bool command_once(const std::string& name);
+SKV_HOST_API SKVCommandRef create_host_command(const std::string& name, const std::string& description);
+SKV_HOST_API const std::vector<std::string>& command_actions();
+SKV_HOST_API void clear_command_actions();
 
 // Host datarefs with storage of their own: `types` is a mix of the skvType bits.
-// Arrays are sized by `size`; byte data starts empty.
-SKV_API SKVDataRef create_dataref(const std::string& name, int types, bool writable, int size = 0);
+// Arrays are sized by `size`; byte data starts empty and grows with writes, up to `size`
+// bytes when `size` is above 0. A name that is already a dataref gives null.
+SKV_HOST_API SKVDataRef create_dataref(const std::string& name, int types, bool writable, int size = 0);
 // Writes or reads a dataref as another plug-in would, through SKVSetData*/SKVGetData*,
 // so a script's accessors and notifiers run. Gives false when no such dataref exists.
-SKV_API bool write_number(const std::string& name, double value);
-SKV_API bool write_array(const std::string& name, const std::vector<double>& values, int offset);
-SKV_API bool write_bytes(const std::string& name, const std::string& bytes, int offset);
-SKV_API bool read_number(const std::string& name, double& value);
-SKV_API bool read_array(const std::string& name, std::vector<double>& values);
-SKV_API bool read_bytes(const std::string& name, std::string& bytes);
+SKV_HOST_API bool write_number(const std::string& name, double value);
+SKV_HOST_API bool write_array(const std::string& name, const std::vector<double>& values, int offset);
+SKV_HOST_API bool write_bytes(const std::string& name, const std::string& bytes, int offset);
+SKV_HOST_API bool read_number(const std::string& name, double& value);
+SKV_HOST_API bool read_array(const std::string& name, std::vector<double>& values);
+SKV_HOST_API bool read_bytes(const std::string& name, std::string& bytes);
+// Writes a dataref as its owner would (the host for its own datarefs): the read-only flag
+// does not hold the write back. A plug-in's accessors still run.
+SKV_HOST_API bool set_number(const std::string& name, double value);
+SKV_HOST_API bool set_array(const std::string& name, const std::vector<double>& values, int offset);
+SKV_HOST_API bool set_bytes(const std::string& name, const std::string& bytes, int offset);
+
+// Features that plug-ins switched with SKVEnableFeature.
+SKV_HOST_API bool feature_enabled(const std::string& name);
 
 }  // namespace skv_host
 

@@ -1,0 +1,63 @@
+// A throw-away aircraft for benchmarks: a plug-in folder with a given init script and
+// modules, flown by the in-process plug-in in the stand-in host.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/plugin.h"
+#include "skv/host.h"
+
+class bench_aircraft {
+public:
+    bench_aircraft(const std::string& init_lua,
+                   const std::vector<std::pair<std::string, std::string>>& modules) {
+        char pattern[] = "/tmp/ravlo-bench-XXXXXX";
+        root_ = mkdtemp(pattern);
+        const std::filesystem::path plane = root_ / "Plane";
+        const std::filesystem::path plugin = plane / "plugins" / "ravlo";
+        std::filesystem::create_directories(plugin / "64");
+        write(plane / "Plane.model", "model\n");
+        write(plugin / "init.lua", init_lua);
+        for (const auto& [name, source] : modules) {
+            std::filesystem::create_directories(plugin / "scripts" / name);
+            write(plugin / "scripts" / name / (name + ".lua"), source);
+        }
+        skv_host::reset();
+        skv_host::set_log_file((root_ / "Log.txt").string());
+        skv_host::set_aircraft((plane / "Plane.model").string());
+        skv_host::entry_points entry{SKVPluginStart, SKVPluginEnable, SKVPluginDisable,
+                                     SKVPluginStop, SKVPluginReceiveMessage};
+        skv_host::add_plugin(entry, (plugin / "64" / "ravlo.svp").string());
+        skv_host::start_plugins();
+        skv_host::send_message(SKV_MSG_PLANE_LOADED, nullptr);
+        skv_host::send_message(SKV_MSG_AIRPORT_LOADED, nullptr);
+    }
+
+    ~bench_aircraft() {
+        skv_host::stop_plugins();
+        skv_host::reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    bench_aircraft(const bench_aircraft&) = delete;
+    bench_aircraft& operator=(const bench_aircraft&) = delete;
+
+private:
+    static void write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::filesystem::path root_;
+};
+
+// The runtime script that the benchmarks share: modules run in plain globals.
+inline const char* bench_init_lua = R"(
+function run_module_in_namespace(chunk) chunk() end
+function setup_callback_var(name, value) _G[name] = value end
+function do_callout(event) end
+)";

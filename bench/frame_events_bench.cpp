@@ -1,0 +1,64 @@
+// One frame's events (before and after the flight model) for N modules whose do_callout
+// does nothing, against the same Lua calls made with bare lua_pcall on the same states.
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench_aircraft.h"
+#include "core/module.h"
+#include "core/plugin.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> empty_modules(int count) {
+    std::vector<std::pair<std::string, std::string>> modules;
+    for (int i = 0; i < count; ++i) modules.emplace_back("m" + std::to_string(i), "");
+    return modules;
+}
+
+void BM_FrameEvents(benchmark::State& state) {
+    bench_aircraft aircraft(bench_init_lua, empty_modules(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        flight_loop_before(0, 0, 0, nullptr);
+        flight_loop_after(0, 0, 0, nullptr);
+    }
+}
+
+void bare_call(lua_State* L, const char* global, const char* text) {
+    lua_getfield(L, LUA_GLOBALSINDEX, global);
+    lua_pushstring(L, text);
+    lua_pcall(L, 1, 0, 0);
+}
+
+void bare_var(lua_State* L, const char* name, double value) {
+    lua_getfield(L, LUA_GLOBALSINDEX, "setup_callback_var");
+    lua_pushstring(L, name);
+    lua_pushnumber(L, value);
+    lua_pcall(L, 2, 0, 0);
+}
+
+// The calls an event makes: the two callback variables, then do_callout.
+void bare_event(lua_State* L, const char* event) {
+    bare_var(L, "SIM_PERIOD", 1.0 / 60.0);
+    bare_var(L, "IN_REPLAY", 0);
+    bare_call(L, "do_callout", event);
+}
+
+void BM_FrameEventsBaseline(benchmark::State& state) {
+    bench_aircraft aircraft(bench_init_lua, empty_modules(static_cast<int>(state.range(0))));
+    std::vector<lua_State*> states;
+    for (const auto& m : g_modules) states.push_back(m->state());
+    for (auto _ : state) {
+        for (lua_State* L : states) bare_event(L, "before_physics");
+        for (lua_State* L : states) bare_event(L, "after_physics");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameEventsBaseline)->Arg(1)->Arg(10)->Arg(50);
+BENCHMARK(BM_FrameEvents)->Arg(1)->Arg(10)->Arg(50);

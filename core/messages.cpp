@@ -1,0 +1,38 @@
+#include <cstdint>
+
+#include "core/module.h"
+#include "core/module_list.h"
+#include "core/plugin.h"
+#include "hostapi/datarefs.h"
+
+namespace {
+void on_airport_loaded() {
+    if (g_aircraft_loaded && g_reload_on_flight_change)
+        reload_command_handler(g_reload_command, skvCommand_Begin, reinterpret_cast<void*>(1));  // no replay
+    if (!g_aircraft_loaded) {
+        dref_publish_to_browser();
+        dref_warn_undefined();
+        send_to_all_modules(&module::on_aircraft_load);
+        g_aircraft_loaded = true;
+    }
+    send_to_all_modules(&module::on_flight_start);
+}
+
+void on_aircraft_unloaded() {
+    if (g_aircraft_loaded) send_to_all_modules(&module::on_aircraft_unload);
+    g_aircraft_loaded = false;
+}
+}  // namespace
+
+void SKVPluginReceiveMessage(int from, int message, void* param) {
+    if (from != SKV_HOST_PLUGIN_ID) return;
+    switch (message) {
+        case SKV_MSG_PLANE_CRASHED: send_to_all_modules(&module::on_flight_crash); break;
+        case SKV_MSG_PLANE_LOADED:
+            if (reinterpret_cast<intptr_t>(param) == 0) g_aircraft_loaded = false;  // the user's aircraft
+            break;
+        case SKV_MSG_AIRPORT_LOADED: on_airport_loaded(); break;
+        case SKV_MSG_PLANE_UNLOADED: on_aircraft_unloaded(); break;
+        default: break;
+    }
+}

@@ -1,0 +1,53 @@
+#include "core/module_list.h"
+
+#include <cstring>
+
+#include "core/module.h"
+#include "core/plugin.h"
+#include "hostapi/commands.h"
+#include "hostapi/datarefs.h"
+#include "hostapi/timers.h"
+
+namespace {
+// Written between the parts of module folders and script paths; shows in display names.
+constexpr const char* module_separator = "/";
+
+void add_module(const std::string& scripts_folder, const std::string& init_script, const char* entry) {
+    std::string folder = scripts_folder + module_separator + entry + module_separator;
+    std::string script = folder + entry + ".lua";
+    g_modules.push_back(std::make_unique<module>(folder, init_script, script, host_lua_alloc, nullptr));
+}
+}  // namespace
+
+void send_to_all_modules(void (module::*event)()) {
+    for (const auto& each : g_modules) (each.get()->*event)();
+}
+
+void load_all_modules() {
+    const std::string init_script = g_plugin_dir + "init.lua";
+    const std::string scripts_folder = g_plugin_dir + "scripts";
+    for (int index = 0;; ++index) {
+        char names[2048] = {};
+        char* starts[1] = {names};
+        int total = 0, returned = 0;
+        SKVGetDirectoryContents(scripts_folder.c_str(), index, names, sizeof names, starts, 1, &total, &returned);
+        if (returned == 0) return;
+        // Nothing checks that the entry is a folder: a plain file gives a module whose script
+        // cannot be read.
+        if (std::strcmp(starts[0], ".DS_Store") != 0) add_module(scripts_folder, init_script, starts[0]);
+        if (index + 1 == total) return;
+    }
+}
+
+void unload_all_modules() {
+    if (g_aircraft_loaded) {
+        send_to_all_modules(&module::on_aircraft_unload);
+        g_aircraft_loaded = false;
+    }
+    for (auto& each : g_modules) each.reset();  // in list order
+    g_modules.clear();
+    // No host call reaches the plug-in between the states closing and these clean-ups.
+    cmd_cleanup_all();
+    dref_cleanup_all();
+    timer_cleanup_all();
+}

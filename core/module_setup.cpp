@@ -1,0 +1,78 @@
+// Building a module's Lua state, stage by stage.
+#include <algorithm>
+
+#include "core/file_buffer.h"
+#include "core/log.h"
+#include "core/lua_call.h"
+#include "core/module.h"
+#include "core/ptr_userdata.h"
+#include "core/script_guard.h"
+#include "core/text_or_null.h"
+#include "core/window_hooks.h"
+#include "hostapi/script_api.h"
+
+namespace {
+constexpr const char* jit_defaults =
+    R"(jit.opt.start("maxmcode=8192", "maxtrace=4096", "maxirconst=1500", "maxside=500"))";
+
+int run_protected(lua_State* L, int arguments, int handler) {
+    script_call_scope running;
+    return lua_pcall(L, arguments, 0, handler);
+}
+}  // namespace
+
+// The state always uses the engine's own allocator; alloc and alloc_ud go unused.
+module::module(const std::string& folder, const std::string& init_script_path, const std::string& script_path,
+               lua_Alloc, void*)
+    : folder_(folder) {
+    name_ = script_path.substr(std::min(path_dir_length(init_script_path), script_path.size()));
+    L = luaL_newstate();
+    if (!L) {
+        SKVDebugString("Unable to set up Lua.");
+        return;
+    }
+    luaL_openlibs(L);
+    push_ptr_userdata(L, this);
+    lua_setglobal(L, "__module_ptr");
+    log_message(L, "Running %s\n", name_.c_str());
+    register_script_api(L);
+    RegisterFloatingWindowApi(L);
+    set_up(init_script_path, script_path);
+}
+
+void module::set_up(const std::string& init_script_path, const std::string& script_path) {
+    file_buffer init(init_script_path);
+    if (!init.valid()) return fail_stage("load init script", -1, false);
+    handler = push_error_handler(L);
+
+    int status = luaL_loadstring(L, jit_defaults);
+    if (status != 0) return fail_stage("set jit defaults", status, true);
+    run_protected(L, 0, handler);  // a failure is logged by the handler and not fatal
+    lua_settop(L, handler);
+
+    const char* init_name = init_script_path.c_str() + path_file_name(init_script_path);
+    status = luaL_loadbuffer(L, init.data(), static_cast<size_t>(init.size()), init_name);
+    if (status != 0) return fail_stage("load init script", status, true);
+    status = run_protected(L, 0, handler);
+    if (status != 0) return fail_stage("run init script", status, true);
+
+    lua_getglobal(L, "run_module_in_namespace");
+    file_buffer script(script_path);
+    if (!script.valid()) return fail_stage("load module", -1, false);
+    status = luaL_loadbuffer(L, script.data(), static_cast<size_t>(script.size()), name_.c_str());
+    if (status != 0) return fail_stage("load module", status, true);
+    status = run_protected(L, 1, handler);
+    if (status != 0) return fail_stage("run module", status, true);
+}
+
+void module::fail_stage(const char* stage, int code, bool has_message) {
+    std::string message = text_or_null(has_message ? lua_tostring(L, -1) : nullptr);
+    SKVDebugString((log_prefix('E') + "Error during " + stage + " '" + name_ + "'\n").c_str());
+    log_message(L, "%s\n%s failed: %d\n", message.c_str(), stage, code);
+    // Closing the state here would leave the timers, command handlers and notifiers that the
+    // scripts registered before the failure pointing at a freed state. It is closed with the
+    // module instead, once nothing can fire into it.
+    lua_settop(L, handler);
+    detached_ = L;
+    L = nullptr;
+}

@@ -1,0 +1,43 @@
+#include "core/pending_reload.h"
+#include "core/plugin.h"
+#include "core/script_guard.h"
+
+namespace {
+bool g_reload_pending = false;
+// The reference value of the deferred request; null (command, menu) replays message 103.
+void* g_pending_reference = nullptr;
+
+void defer_reload(void* reference) {
+    // A request that wants message 103 replayed keeps that wish.
+    g_pending_reference = (g_reload_pending && !g_pending_reference) ? nullptr : reference;
+    g_reload_pending = true;
+}
+}  // namespace
+
+int reload_command_handler(SKVCommandRef, int phase, void* reference) {
+    if (phase != skvCommand_Begin) return 0;
+    if (script_code_running()) {
+        // Asked for from inside script code (an event, a timer, a handler): the running state
+        // and the registry entry in use must survive, so the next flight-loop call reloads.
+        defer_reload(reference);
+        return 0;
+    }
+    if (!g_aircraft_loaded) return 0;
+    g_reload_on_flight_change = false;  // scripts that want it again ask anew when they run
+    unload_all_modules();
+    load_all_modules();
+    if (!reference) SKVPluginReceiveMessage(SKV_HOST_PLUGIN_ID, SKV_MSG_AIRPORT_LOADED, nullptr);
+    return 0;
+}
+
+void run_pending_reload() {
+    if (!g_reload_pending) return;
+    g_reload_pending = false;
+    // Checks g_aircraft_loaded now, not when the script asked.
+    reload_command_handler(g_reload_command, skvCommand_Begin, g_pending_reference);
+}
+
+void drop_pending_reload() {
+    g_reload_pending = false;
+    g_pending_reference = nullptr;
+}

@@ -1,0 +1,130 @@
+// The command functions of scripts and the two bridges through which the host's
+// command handlers reach a script's Lua functions.
+#include "core/log.h"
+#include "core/lua_call.h"
+#include "core/module.h"
+#include "core/script_guard.h"
+#include "hostapi/commands.h"
+#include "hostapi/lua_callback.h"
+#include "hostapi/script_args.h"
+
+namespace {
+
+constexpr const char* expected_command = "expected command";
+
+// The module's handler index counts from the base of the running frame. When a script's
+// own call (RavloCommandOnce) reaches the handlers, that index names the script function's
+// first argument instead, and an error would go unreported; a fresh handler then goes in
+// under the function on top of the stack.
+struct call_handler {
+    int index = 0;
+    bool pushed = false;
+};
+
+call_handler place_handler(lua_State* L) {
+    const int index = error_handler_index_for_state(L);
+    if (index == 0 || lua_tocfunction(L, index) == traceback_handler) return {index, false};
+    push_error_handler(L);
+    lua_insert(L, -2);
+    return {lua_gettop(L) - 1, true};
+}
+
+void remove_handler(lua_State* L, const call_handler& h) {
+    if (h.pushed) lua_remove(L, h.index);
+}
+
+int filter_call(lua_State* L, int handler) {
+    script_call_scope scope;
+    return lua_pcall(L, 0, 1, handler);
+}
+
+command_entry* arg_command(lua_State* L, int slot) {
+    return arg_handle<command_entry>(L, slot, expected_command);
+}
+
+}  // namespace
+
+int lua_command_bridge(command_entry*, int phase, float duration, void* ref) {
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
+    if (!L) return 1;
+    const call_handler h = place_handler(L);
+    // With the callback variables fresh, a handler reads the current SIM_PERIOD and IN_REPLAY.
+    call_lua_fmt_with_vars(L, h.index, "if", phase, static_cast<double>(duration));
+    remove_handler(L, h);
+    return 1;
+}
+
+// A filter that fails passes the command.
+int lua_filter_bridge(command_entry*, int, float, void* ref) {
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
+    if (!L) return 1;
+    const call_handler h = place_handler(L);
+    int verdict = 1;
+    const int status = filter_call(L, h.index);
+    if (status == 0) {
+        verdict = lua_toboolean(L, -1) ? 1 : 0;
+    } else if (h.index == 0) {
+        // No traceback handler has reported it.
+        const char* message = lua_tostring(L, -1);
+        log_message(L, "lua call failed code: %d, msg: %s\n", status, message ? message : "(null)");
+    }
+    lua_pop(L, 1);
+    remove_handler(L, h);
+    return verdict;
+}
+
+int RavloFindCommand(lua_State* L) {
+    command_entry* e = cmd_find(arg_text(L, 1));
+    if (e)
+        push_ptr_userdata(L, e);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+int RavloCreateCommand(lua_State* L) {
+    const char* name = arg_text(L, 1);
+    const char* description = arg_text(L, 2);
+    push_ptr_userdata(L, cmd_create(L, name, description));
+    return 1;
+}
+
+// A handle to nothing (from a refused create) leaves every entry alone.
+int RavloReplaceCommand(lua_State* L) {
+    command_entry* e = arg_command(L, 1);
+    lua_callback* fn = callback_make(L, 2);
+    if (e) cmd_install_main(L, e, lua_command_bridge, fn);
+    return 0;
+}
+
+int RavloWrapCommand(lua_State* L) {
+    command_entry* e = arg_command(L, 1);
+    lua_callback* before = callback_make(L, 2);
+    lua_callback* after = callback_make(L, 3);
+    if (!e) return 0;
+    cmd_install_pre(L, e, lua_command_bridge, before);
+    cmd_install_post(L, e, lua_command_bridge, after);
+    return 0;
+}
+
+int RavloFilterCommand(lua_State* L) {
+    command_entry* e = arg_command(L, 1);
+    lua_callback* fn = callback_make(L, 2);
+    if (e) cmd_install_filter(L, e, lua_filter_bridge, fn);
+    return 0;
+}
+
+int RavloCommandStart(lua_State* L) {
+    if (command_entry* e = arg_command(L, 1)) cmd_begin(e);
+    return 0;
+}
+
+int RavloCommandStop(lua_State* L) {
+    if (command_entry* e = arg_command(L, 1)) cmd_end(e);
+    return 0;
+}
+
+int RavloCommandOnce(lua_State* L) {
+    if (command_entry* e = arg_command(L, 1)) cmd_once(e);
+    return 0;
+}

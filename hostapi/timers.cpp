@@ -1,0 +1,104 @@
+#include "hostapi/timers.h"
+
+#include "core/log.h"
+#include "core/ptr_userdata.h"
+#include "hostapi/lua_callback.h"
+#include "hostapi/script_args.h"
+#include "skv/skv.h"
+
+timer_entry* g_timer_list = nullptr;
+
+namespace {
+
+// -1 is a marker, never a time: it is compared for equality only.
+constexpr double not_scheduled = -1;
+constexpr double fires_once = -1;
+
+timer_entry* timer_arg(lua_State* L) { return arg_handle<timer_entry>(L, 1, "expected timer"); }
+
+}  // namespace
+
+timer_entry* timer_create(lua_State* L, timer_fn fn, void* ref) {
+    for (const timer_entry* e = g_timer_list; e != nullptr; e = e->next) {
+        if (e->fn == fn && e->ref == ref) {
+            log_message(L, "ERROR: timer already exists.");
+            return nullptr;
+        }
+    }
+    auto* entry = new timer_entry;
+    entry->fn = fn;
+    entry->ref = ref;
+    entry->next = g_timer_list;
+    g_timer_list = entry;
+    return entry;
+}
+
+void timer_run(timer_entry* entry, double delay, double period) {
+    entry->period = period;
+    entry->next_fire = delay == not_scheduled ? not_scheduled : timer_clock() + delay;
+}
+
+bool timer_is_scheduled(const timer_entry* entry) {
+    return entry != nullptr && entry->next_fire != not_scheduled;
+}
+
+double timer_remaining(const timer_entry* entry) {
+    if (entry == nullptr || entry->next_fire < 0) return -1;
+    return entry->next_fire - timer_clock();
+}
+
+void timer_fire_due(double now) {
+    for (timer_entry* e = g_timer_list; e != nullptr; e = e->next) {
+        if (e->next_fire == not_scheduled || e->next_fire > now) continue;
+        e->fn(e->ref);
+        // The callback may have run, stopped or re-timed its own timer: read it afresh.
+        // One it stopped stays stopped; adding a period to the marker would revive it.
+        if (e->period == fires_once || e->next_fire == not_scheduled) {
+            e->next_fire = not_scheduled;
+        } else {
+            e->next_fire += e->period;  // from the due time, so the period does not drift
+        }
+    }
+}
+
+double timer_clock() {
+    // Looked up once; a function-local static is initialised exactly once, also under
+    // concurrent first use.
+    static const SKVDataRef timer_clock_ref = SKVFindDataRef("sim/time/total_running_time_sec");
+    return SKVGetDataf(timer_clock_ref);
+}
+
+void timer_cleanup_all() {
+    while (g_timer_list != nullptr) {
+        timer_entry* head = g_timer_list;
+        g_timer_list = head->next;
+        delete head;
+    }
+}
+
+int RavloCreateTimer(lua_State* L) {
+    lua_callback* cb = callback_make_optional(L, -1);
+    if (cb == nullptr) return 0;
+    push_ptr_userdata(L, timer_create(L, callback_fire_timer, cb));
+    return 1;
+}
+
+int RavloRunTimer(lua_State* L) {
+    timer_entry* entry = timer_arg(L);
+    if (entry == nullptr) return 0;
+    const double period = arg_number(L, -1);
+    const double delay = arg_number(L, -2);
+    timer_run(entry, delay, period);
+    return 0;
+}
+
+int RavloIsTimerScheduled(lua_State* L) {
+    lua_pushboolean(L, timer_is_scheduled(timer_arg(L)));
+    return 1;
+}
+
+int RavloGetTimerRemaining(lua_State* L) {
+    const timer_entry* entry = timer_arg(L);
+    lua_pushnumber(L, entry != nullptr ? timer_remaining(entry) : -1);
+    return 1;
+}

@@ -1,0 +1,123 @@
+// A module's staged set-up: the two log lines of a failing stage, and what survives it.
+#include <gtest/gtest.h>
+
+#include "core/lua_call.h"
+#include "core/module.h"
+#include "core/plugin.h"
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+using ravlo_test::default_init_lua;
+using ravlo_test::plugin_fixture;
+
+struct stage_case {
+    const char* label;
+    const char* init;    // null: no init.lua
+    const char* script;  // null: no script file
+    const char* stage;
+    int code;
+    const char* message;  // the start of the message line
+};
+
+const stage_case stage_cases[] = {
+    {"init_missing", nullptr, "", "load init script", -1, "(null)"},
+    {"init_syntax", "function (", "", "load init script", 3, "[string \"init.lua\"]:1:"},
+    {"init_raises", "error('init broke')", "", "run init script", 2,
+     "[string \"init.lua\"]:1: init broke\nstack traceback:"},
+    {"script_missing", default_init_lua, nullptr, "load module", -1, "(null)"},
+    {"script_syntax", default_init_lua, "x = = 1", "load module", 3, "[string \"scripts/a/a.lua\"]:1:"},
+    {"script_raises", default_init_lua, "\nerror('module broke')", "run module", 2,
+     "[string \"scripts/a/a.lua\"]:2: module broke\nstack traceback:"},
+    {"no_run_module_in_namespace", "function do_callout() end", "", "run module", 2,
+     "attempt to call a nil value"},
+};
+
+class StageFailure : public testing::TestWithParam<stage_case> {};
+
+TEST_P(StageFailure, LogsTwoLinesAndLeavesNoState) {
+    const stage_case& c = GetParam();
+    plugin_fixture plane{{{"b", "ok = true"}}};
+    if (c.init) plane.write("init.lua", c.init);
+    else plane.remove("init.lua");
+    if (c.script) plane.add_script("a", c.script);
+    else plane.write("scripts/a/readme.txt", "");
+    plane.start();
+
+    std::string log = plane.log_without_times();
+    std::string error_line = std::string("T E/LUA: Error during ") + c.stage + " 'scripts/a/a.lua'\n";
+    std::string message_line = std::string("T I/LUA: ") + c.message;
+    std::string code_line = std::string("\n") + c.stage + " failed: " + std::to_string(c.code) + "\n";
+    size_t error_at = log.find(error_line);
+    ASSERT_NE(error_at, std::string::npos) << log;
+    size_t message_at = error_at + error_line.size();
+    EXPECT_EQ(log.compare(message_at, message_line.size(), message_line), 0) << log;
+    EXPECT_NE(log.find(code_line, message_at), std::string::npos) << log;
+
+    ASSERT_EQ(g_modules.size(), 2u);
+    EXPECT_EQ(g_modules[0]->state(), nullptr);
+    EXPECT_EQ(g_modules[0]->name(), "scripts/a/a.lua");
+    // Module b fails as well when the shared init.lua is at fault.
+    EXPECT_EQ(g_modules[1]->state() != nullptr, c.init == default_init_lua);
+
+    plane.begin_flight();  // events pass the failed module by
+    plane.run_frames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageFailure, testing::ValuesIn(stage_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(StageFailure, ErrorLineHasNoStandardOutputCopy) {
+    plugin_fixture plane;
+    plane.add_script("a", "x = = 1");
+    testing::internal::CaptureStdout();
+    plane.start();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("Error during"), std::string::npos) << out;
+    EXPECT_NE(out.find("load module failed: 3"), std::string::npos) << out;
+}
+
+TEST(ModuleSetUp, WithoutDoCalloutEventsAreSkippedSilently) {
+    plugin_fixture plane{{{"a", ""}}, "function run_module_in_namespace(chunk) chunk() end"};
+    plane.start();
+    ASSERT_NE(g_modules[0]->state(), nullptr);
+    plane.clear_log();
+    plane.begin_flight();
+    plane.run_frames(2);
+    // SIM_PERIOD and IN_REPLAY are only set for events that reach do_callout.
+    EXPECT_EQ(plane.log(), "");
+}
+
+TEST(ModuleSetUp, EmptyScriptRunsAndLeavesOnlyTheHandler) {
+    plugin_fixture plane{{{"a", ""}}};
+    plane.start();
+    lua_State* L = g_modules[0]->state();
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(g_modules[0]->handler_index(), 1);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(lua_tocfunction(L, 1), traceback_handler);
+}
+
+TEST(ModuleSetUp, AppliesTheJitDefaults) {
+    plugin_fixture plane{{{"a", "local ok = pcall(jit.opt.start, 'maxtrace=4096') jit_ok = ok"}}};
+    plane.start();
+    EXPECT_EQ(plane.log_without_times().find("traceback"), std::string::npos) << plane.log();
+}
+
+// Timers and handlers that a script set up before its set-up failed keep naming its state,
+// so the state stays open (out of reach of events) until the module is destroyed.
+TEST(ModuleSetUp, FailedStateStaysOpenForCallbacksMadeBeforeTheFailure) {
+    plugin_fixture plane{{{"a", R"(
+        local timer = RavloCreateTimer(function() print("timer still fires") end)
+        RavloRunTimer(timer, 0, 0.01)
+        error("late failure")
+    )"}}};
+    plane.start();
+    ASSERT_EQ(g_modules[0]->state(), nullptr);
+    plane.begin_flight();
+    plane.run_frames(3);
+    EXPECT_NE(plane.log().find("timer still fires"), std::string::npos) << plane.log();
+    plane.stop();  // closes the state, then clears the timers
+}
+
+}  // namespace
