@@ -22,19 +22,32 @@ int push_arguments(lua_State* L, const char* format, va_list args) {
 }
 }  // namespace
 
+placed_handler place_error_handler(lua_State* L, int handler) {
+    if (handler == 0 || lua_tocfunction(L, handler) == traceback_handler) return {handler, false};
+    push_error_handler(L);
+    lua_insert(L, -2);
+    return {lua_gettop(L) - 1, true};
+}
+
+void remove_error_handler(lua_State* L, placed_handler placed) {
+    if (placed.pushed) lua_remove(L, placed.index);
+}
+
 int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args) {
+    const placed_handler placed = place_error_handler(L, handler);
     int count = push_arguments(L, format, args);
     int status;
     {
         script_call_scope running;
-        status = lua_pcall(L, count, 0, handler);
+        status = lua_pcall(L, count, 0, placed.index);
     }
     if (status != 0) {
         // With a handler, the handler has logged the failure already.
-        if (handler == 0)
+        if (placed.index == 0)
             log_message(L, "lua call failed code: %d, msg: %s\n", status, text_or_null(lua_tostring(L, -1)));
         lua_pop(L, 1);
     }
+    remove_error_handler(L, placed);
     return status;
 }
 

@@ -10,6 +10,16 @@
 int call_lua_fmt(lua_State* L, int handler, const char* format, ...);
 int call_lua_fmt_with_vars(lua_State* L, int handler, const char* format, ...);
 int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args);
+
+// The module's handler index counts from the base of the running frame. When a script's own
+// call (a command it runs, a dataref it writes) leads back into its state, that index names
+// something else; a fresh handler then goes in under the function on top of the stack.
+struct placed_handler {
+    int index;
+    bool pushed;
+};
+placed_handler place_error_handler(lua_State* L, int handler);
+void remove_error_handler(lua_State* L, placed_handler placed);
 void set_callback_vars(lua_State* L, int handler);
 int push_error_handler(lua_State* L);
 int traceback_handler(lua_State* L);

@@ -12,27 +12,6 @@ namespace {
 
 constexpr const char* expected_command = "expected command";
 
-// The module's handler index counts from the base of the running frame. When a script's
-// own call (RavloCommandOnce) reaches the handlers, that index names the script function's
-// first argument instead, and an error would go unreported; a fresh handler then goes in
-// under the function on top of the stack.
-struct call_handler {
-    int index = 0;
-    bool pushed = false;
-};
-
-call_handler place_handler(lua_State* L) {
-    const int index = error_handler_index_for_state(L);
-    if (index == 0 || lua_tocfunction(L, index) == traceback_handler) return {index, false};
-    push_error_handler(L);
-    lua_insert(L, -2);
-    return {lua_gettop(L) - 1, true};
-}
-
-void remove_handler(lua_State* L, const call_handler& h) {
-    if (h.pushed) lua_remove(L, h.index);
-}
-
 int filter_call(lua_State* L, int handler) {
     script_call_scope scope;
     return lua_pcall(L, 0, 1, handler);
@@ -47,10 +26,8 @@ command_entry* arg_command(lua_State* L, int slot) {
 int lua_command_bridge(command_entry*, int phase, float duration, void* ref) {
     lua_State* L = callback_push(static_cast<lua_callback*>(ref));
     if (!L) return 1;
-    const call_handler h = place_handler(L);
     // With the callback variables fresh, a handler reads the current SIM_PERIOD and IN_REPLAY.
-    call_lua_fmt_with_vars(L, h.index, "if", phase, static_cast<double>(duration));
-    remove_handler(L, h);
+    call_lua_fmt_with_vars(L, error_handler_index_for_state(L), "if", phase, static_cast<double>(duration));
     return 1;
 }
 
@@ -58,7 +35,7 @@ int lua_command_bridge(command_entry*, int phase, float duration, void* ref) {
 int lua_filter_bridge(command_entry*, int, float, void* ref) {
     lua_State* L = callback_push(static_cast<lua_callback*>(ref));
     if (!L) return 1;
-    const call_handler h = place_handler(L);
+    const placed_handler h = place_error_handler(L, error_handler_index_for_state(L));
     int verdict = 1;
     const int status = filter_call(L, h.index);
     if (status == 0) {
@@ -69,7 +46,7 @@ int lua_filter_bridge(command_entry*, int, float, void* ref) {
         log_message(L, "lua call failed code: %d, msg: %s\n", status, message ? message : "(null)");
     }
     lua_pop(L, 1);
-    remove_handler(L, h);
+    remove_error_handler(L, h);
     return verdict;
 }
 
