@@ -60,7 +60,8 @@ bool pick(const token& t, std::initializer_list<const char*> words, int& index, 
     std::string all;
     for (const char* w : words) {
         if (t.type == token::kind::word && t.text == w) return true;
-        all += (all.empty() ? "" : "|") + std::string(w);
+        if (!all.empty()) all += '|';
+        all += w;
         ++index;
     }
     return fail(problem, "expected " + all + ", not '" + t.text + "'");
