@@ -52,9 +52,9 @@ int SKVPluginEnable(void) {
 void SKVPluginDisable(void) {}
 
 void SKVPluginStop(void) {
-    drop_pending_reload();  // no flight loop will come to run it
     remove_aircraft_menu();
     unload_all_modules();
+    drop_pending_reload();  // no flight loop will come to run it, even one asked for while unloading
     SKVDestroyFlightLoop(g_flight_loop_before);
     SKVDestroyFlightLoop(g_flight_loop_after);
     g_flight_loop_before = nullptr;

@@ -116,19 +116,22 @@ TEST(ReloadCommand, AskedForByATimerWaitsUntilTheTimerPassIsOver) {
 }
 
 TEST(ReloadCommand, StopDropsAWaitingReload) {
-    plugin_fixture plane{{{"a", R"(
-        function flight_start()
-            RavloCommandOnce(RavloFindCommand("tarnel/ravlo/reload_all_scripts"))
-        end
-    )"}}};
-    plane.start();
-    plane.begin_flight();  // the reload waits for a flight loop that never comes
-    plane.stop();
-    g_aircraft_loaded = true;  // were the reload still waiting, it would now run
-    flight_loop_before(0, 0, 0, nullptr);
-    EXPECT_TRUE(g_modules.empty());
-    EXPECT_EQ(count_of(plane.log(), "Running scripts/a/a.lua"), 1u);
-    g_aircraft_loaded = false;
+    // Asked for before the stop, or by the unload that the stop itself sends.
+    for (const char* event : {"flight_start", "aircraft_unload"}) {
+        SCOPED_TRACE(event);
+        plugin_fixture plane{{{"a", std::string("function ") + event + R"(()
+                RavloCommandOnce(RavloFindCommand("tarnel/ravlo/reload_all_scripts"))
+            end
+        )"}}};
+        plane.start();
+        plane.begin_flight();  // the reload waits for a flight loop that never comes
+        plane.stop();
+        g_aircraft_loaded = true;  // were the reload still waiting, it would now run
+        flight_loop_before(0, 0, 0, nullptr);
+        EXPECT_TRUE(g_modules.empty());
+        EXPECT_EQ(count_of(plane.log(), "Running scripts/a/a.lua"), 1u);
+        g_aircraft_loaded = false;
+    }
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ struct code_case {
 const code_case code_cases[] = {
     {"Valid", "lib.lua", "ran = true return 7", "local chunk = RavloGetCode('lib.lua') got = tostring(ran) .. ' ' .. chunk()",
      "nil 7", "", ""},
-    {"Subfolder", "sub/dir/x.lua", "return 'deep'", "got = RavloGetCode('sub/dir/x.lua')()", "deep", "", ""},
-    {"NonAscii", "\xc3\xa7\xc3\xb6" "d\xc3\xa9.lua", "return 'utf8'", "got = RavloGetCode('\xc3\xa7\xc3\xb6" "d\xc3\xa9.lua')()",
+    {"Subfolder", "sub/dir/deep.lua", "return 'deep'", "got = RavloGetCode('sub/dir/deep.lua')()", "deep", "", ""},
+    {"NonAscii", "çödé.lua", "return 'utf8'", "got = RavloGetCode('çödé.lua')()",
      "utf8", "", ""},
     {"SyntaxError", "bad.lua", "return +", "got = tostring(select('#', RavloGetCode('bad.lua')))", "0",
      "E/LUA: bad.lua: [string \"bad.lua\"]:1: unexpected symbol near '+'\n", ""},

@@ -150,4 +150,42 @@ TEST_F(datarefs, built_in_datarefs) {
     EXPECT_EQ(SKVGetDatai(SKVFindDataRef("sim/time/is_in_replay")), 1);
 }
 
+// Plug-ins look the clock up once per process: a handle taken before a reset must still
+// name the host's dataref after it, with the value set back to its start.
+double read_builtin(SKVDataRef ref) {
+    return (SKVGetDataRefTypes(ref) & skvType_Int) != 0 ? SKVGetDatai(ref) : SKVGetDataf(ref);
+}
+
+TEST_F(datarefs, built_in_handles_survive_a_reset_with_their_values_set_back) {
+    const struct {
+        const char* name;
+        double before_reset;
+        double after_reset;
+    } builtins[] = {{"sim/time/total_running_time_sec", 0.5, 0.0},
+                    {"sim/network/misc/network_time_sec", 0.5, 0.0},
+                    {"sim/time/is_in_replay", 1.0, 0.0},
+                    {"sim/operation/misc/frame_rate_period", 0.5, 1.0f / 60.0f}};
+    skv_host::set_frame_period(0.5f);
+    skv_host::set_replay(true);
+    skv_host::run_frame();
+    skv_host::create_dataref("host/extra", skvType_Float, true);
+    std::vector<SKVDataRef> handles;
+    for (const auto& b : builtins) {
+        handles.push_back(SKVFindDataRef(b.name));
+        EXPECT_FLOAT_EQ(read_builtin(handles.back()), b.before_reset) << b.name;
+    }
+
+    skv_host::reset();
+
+    for (size_t i = 0; i < handles.size(); ++i) {
+        const auto& b = builtins[i];
+        EXPECT_EQ(SKVFindDataRef(b.name), handles[i]) << b.name;
+        EXPECT_EQ(SKVIsDataRefGood(handles[i]), 1) << b.name;
+        EXPECT_FLOAT_EQ(read_builtin(handles[i]), b.after_reset) << b.name;
+    }
+    EXPECT_EQ(SKVFindDataRef("host/extra"), nullptr);  // everything else is forgotten
+    skv_host::run_frame();  // the host's own clock advances the same record
+    EXPECT_FLOAT_EQ(SKVGetDataf(handles[0]), 1.0f / 60.0f);
+}
+
 }  // namespace

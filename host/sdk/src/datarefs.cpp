@@ -2,6 +2,7 @@
 // by its owner's accessors, which run with the owner as the current plug-in.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "data_convert.h"
 #include "host_state.h"
@@ -88,6 +89,28 @@ void add_builtin_datarefs(host_state& s) {
     s.replay = add_builtin(s, "sim/time/is_in_replay", skvType_Int, 0.0);
     s.frame_period = add_builtin(s, "sim/operation/misc/frame_rate_period", skvType_Float,
                                  static_cast<double>(1.0f / 60.0f));
+}
+
+namespace {
+// The old record takes the fresh one's values and its place; the fresh record goes.
+dataref_rec* keep_builtin(host_state& old, host_state& fresh, dataref_rec* old_rec, dataref_rec* fresh_rec) {
+    auto kept = std::move(old.datarefs.at(old_rec->name));
+    old.datarefs.erase(old_rec->name);
+    old.dataref_handles.erase(old_rec);
+    *old_rec = *fresh_rec;
+    fresh.dataref_handles.erase(fresh_rec);
+    fresh.datarefs[old_rec->name] = std::move(kept);
+    fresh.dataref_handles.insert(old_rec);
+    return old_rec;
+}
+}  // namespace
+
+void keep_builtin_datarefs(host_state& old, host_state& fresh) {
+    fresh.running_time = keep_builtin(old, fresh, old.running_time, fresh.running_time);
+    fresh.network_time = keep_builtin(old, fresh, old.network_time, fresh.network_time);
+    fresh.replay = keep_builtin(old, fresh, old.replay, fresh.replay);
+    fresh.frame_period = keep_builtin(old, fresh, old.frame_period, fresh.frame_period);
+    old.running_time = old.network_time = old.replay = old.frame_period = nullptr;
 }
 
 dataref_rec* new_dataref(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "host_state.h"
 
 #include <cstring>
+#include <utility>
 
 namespace skv_host::detail {
 
@@ -44,7 +45,9 @@ namespace skv_host {
 
 void reset() {
     // Plug-in libraries stay loaded: code of theirs may still sit on the stack of a caller.
-    detail::state() = detail::host_state();
+    detail::host_state fresh;
+    detail::keep_builtin_datarefs(detail::state(), fresh);
+    detail::state() = std::move(fresh);
 }
 
 }  // namespace skv_host

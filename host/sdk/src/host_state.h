@@ -190,6 +190,9 @@ dataref_rec* new_dataref(const std::string& name);
 void continue_held_commands();
 // Creates the four built-in datarefs (datarefs.cpp).
 void add_builtin_datarefs(host_state& s);
+// Moves the built-in records of `old` into `fresh` in place of its own, with the fresh
+// values: plug-ins look these handles up once per process, so a reset must keep them.
+void keep_builtin_datarefs(host_state& old, host_state& fresh);
 // Appends a line of the host's own to the log (host_log.cpp).
 void host_log_line(const std::string& text);
 // Copies into a host buffer of `size` bytes, always zero-terminated.

@@ -23,7 +23,8 @@ struct entry_points {
 };
 
 // Forgets every plug-in, dataref, command, flight loop, menu and log line, and sets the
-// clock, the frame period (1/60 s), replay (off) and the browser (enabled) back.
+// clock, the frame period (1/60 s), replay (off) and the browser (enabled) back. The
+// host's built-in datarefs keep their handles, since plug-ins may look them up only once.
 SKV_HOST_API void reset();
 
 // The host log: every SKVDebugString text, in order. With a file set, each text is also
