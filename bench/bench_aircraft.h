@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <lua.hpp>
+
+#include "core/module.h"
 #include "core/plugin.h"
 #include "skv/host.h"
 
@@ -47,6 +50,9 @@ public:
     bench_aircraft(const bench_aircraft&) = delete;
     bench_aircraft& operator=(const bench_aircraft&) = delete;
 
+    // The Lua state of the first module.
+    static lua_State* first_state() { return g_modules.empty() ? nullptr : g_modules.front()->state(); }
+
 private:
     static void write(const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -61,3 +67,34 @@ function run_module_in_namespace(chunk) chunk() end
 function setup_callback_var(name, value) _G[name] = value end
 function do_callout(event) end
 )";
+
+// count modules m0, m1, ... with the same script.
+inline std::vector<std::pair<std::string, std::string>> bench_modules(int count, const std::string& source = "") {
+    std::vector<std::pair<std::string, std::string>> modules;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "m";
+        name += std::to_string(i);
+        modules.emplace_back(std::move(name), source);
+    }
+    return modules;
+}
+
+// Runs a chunk in the state; gives the error text, or the empty text on success.
+inline std::string bench_run_lua(lua_State* L, const char* code) {
+    std::string error;
+    if (luaL_loadstring(L, code) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+        const char* text = lua_tostring(L, -1);
+        error = text ? text : "(error)";
+        lua_pop(L, 1);
+    }
+    return error;
+}
+
+// Calls the global Lua function name(n) for one result, as a number.
+inline double bench_call_loop(lua_State* L, const char* name, int n) {
+    lua_getglobal(L, name);
+    lua_pushinteger(L, n);
+    double result = lua_pcall(L, 1, 1, 0) == 0 ? lua_tonumber(L, -1) : -1.0;
+    lua_pop(L, 1);
+    return result;
+}

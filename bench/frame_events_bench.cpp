@@ -5,23 +5,15 @@
 #include <lua.hpp>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bench_aircraft.h"
-#include "core/module.h"
-#include "core/plugin.h"
+#include "bench_ratio.h"
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> empty_modules(int count) {
-    std::vector<std::pair<std::string, std::string>> modules;
-    for (int i = 0; i < count; ++i) modules.emplace_back("m" + std::to_string(i), "");
-    return modules;
-}
-
 void BM_FrameEvents(benchmark::State& state) {
-    bench_aircraft aircraft(bench_init_lua, empty_modules(static_cast<int>(state.range(0))));
+    bench_aircraft aircraft(bench_init_lua, bench_modules(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         flight_loop_before(0, 0, 0, nullptr);
         flight_loop_after(0, 0, 0, nullptr);
@@ -41,7 +33,8 @@ void bare_var(lua_State* L, const char* name, double value) {
     lua_pcall(L, 2, 0, 0);
 }
 
-// The calls an event makes: the two callback variables, then do_callout.
+// The calls an event makes: the two callback variables, then do_callout (each looked up
+// by name, as the plug-in does).
 void bare_event(lua_State* L, const char* event) {
     bare_var(L, "SIM_PERIOD", 1.0 / 60.0);
     bare_var(L, "IN_REPLAY", 0);
@@ -49,7 +42,7 @@ void bare_event(lua_State* L, const char* event) {
 }
 
 void BM_FrameEventsBaseline(benchmark::State& state) {
-    bench_aircraft aircraft(bench_init_lua, empty_modules(static_cast<int>(state.range(0))));
+    bench_aircraft aircraft(bench_init_lua, bench_modules(static_cast<int>(state.range(0))));
     std::vector<lua_State*> states;
     for (const auto& m : g_modules) states.push_back(m->state());
     for (auto _ : state) {
@@ -57,6 +50,10 @@ void BM_FrameEventsBaseline(benchmark::State& state) {
         for (lua_State* L : states) bare_event(L, "after_physics");
     }
 }
+
+[[maybe_unused]] const bool ratios_added = add_bench_ratio("frame events, 1 module", "BM_FrameEvents/1", "BM_FrameEventsBaseline/1", 1.2) &&
+                          add_bench_ratio("frame events, 10 modules", "BM_FrameEvents/10", "BM_FrameEventsBaseline/10", 1.2) &&
+                          add_bench_ratio("frame events, 50 modules", "BM_FrameEvents/50", "BM_FrameEventsBaseline/50", 1.2);
 
 }  // namespace
 

@@ -35,6 +35,7 @@ stop
     const std::string log = ravlo_test::without_times(run.log);
     const std::string running = "T I/LUA: Running scripts/clock/clock.lua\n"
                                 "T I/LUA: Running scripts/lights/lights.lua\n"
+                                "T I/LUA: Running scripts/systems/systems.lua\n"
                                 "T I/LUA: Running scripts/welcome/welcome.lua\n";
     size_t first = log.find(running);
     ASSERT_NE(first, std::string::npos) << log;

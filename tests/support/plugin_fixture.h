@@ -218,15 +218,28 @@ struct skyvard_run {
 // Copies an aircraft folder (its .model file at its top) to a temp folder, places the built
 // ravlo.svp into plugins/ravlo/64/, and flies it with skyvard. `arguments` come after
 // --aircraft and --log, e.g. a scenario.
+// A built plug-in to place into the aircraft: its folder under plugins/ and its file.
+struct built_plugin {
+    std::string folder;
+    std::filesystem::path file;
+};
+
+// Flies a copy of the aircraft in the built skyvard. Whatever plugins/*/64 the copy holds
+// (say from an earlier run.sh) goes; the given plug-ins take its place.
 inline skyvard_run run_skyvard(const std::filesystem::path& aircraft_folder, const std::string& model_file,
-                               const std::string& arguments = "") {
+                               const std::string& arguments = "",
+                               const std::vector<built_plugin>& plugins = {{"ravlo", RAVLO_SVP_PATH}}) {
     temp_folder temp;
     std::filesystem::path copy = temp.path() / aircraft_folder.filename();
     std::filesystem::copy(aircraft_folder, copy, std::filesystem::copy_options::recursive);
-    std::filesystem::path plugin_64 = copy / "plugins" / "ravlo" / "64";
-    std::filesystem::create_directories(plugin_64);
-    std::filesystem::copy_file(RAVLO_SVP_PATH, plugin_64 / "ravlo.svp",
-                               std::filesystem::copy_options::overwrite_existing);
+    if (std::filesystem::exists(copy / "plugins"))
+        for (const auto& folder : std::filesystem::directory_iterator(copy / "plugins"))
+            std::filesystem::remove_all(folder.path() / "64");
+    for (const built_plugin& plugin : plugins) {
+        std::filesystem::path plugin_64 = copy / "plugins" / plugin.folder / "64";
+        std::filesystem::create_directories(plugin_64);
+        std::filesystem::copy_file(plugin.file, plugin_64 / plugin.file.filename());
+    }
 
     std::filesystem::path log_file = temp.path() / "Log.txt";
     std::filesystem::path output_file = temp.path() / "output.txt";

@@ -1,0 +1,49 @@
+// RavloGetNumber on a host float dataref, per call from a Lua loop, against the same loop
+// calling a C function that returns a constant.
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include "bench_aircraft.h"
+#include "bench_ratio.h"
+
+namespace {
+
+constexpr int calls_per_loop = 1000;
+
+int bench_constant(lua_State* L) {
+    lua_pushnumber(L, 0.25);
+    return 1;
+}
+
+// Both loops pass the same handle and sum the results, so neither call can be dropped.
+constexpr const char* read_loops = R"(
+local h = RavloFindDataRef("bench/float")
+local get, constant = RavloGetNumber, bench_constant
+function get_number_loop(n) local s = 0 for i = 1, n do s = s + get(h) end return s end
+function constant_loop(n) local s = 0 for i = 1, n do s = s + constant(h) end return s end
+)";
+
+void run_read_loop(benchmark::State& state, const char* loop) {
+    bench_aircraft aircraft(bench_init_lua, bench_modules(1));
+    skv_host::create_dataref("bench/float", skvType_Float, true);
+    skv_host::write_number("bench/float", 0.25);
+    lua_State* L = bench_aircraft::first_state();
+    lua_register(L, "bench_constant", bench_constant);
+    if (const std::string error = bench_run_lua(L, read_loops); !error.empty()) return state.SkipWithError(error.c_str());
+    if (bench_call_loop(L, loop, 4) != 1.0) return state.SkipWithError("the loop does not read 0.25");
+    for (auto _ : state) benchmark::DoNotOptimize(bench_call_loop(L, loop, calls_per_loop));
+    state.counters["per_call"] = benchmark::Counter(calls_per_loop, benchmark::Counter::kIsIterationInvariantRate |
+                                                                        benchmark::Counter::kInvert);
+}
+
+void BM_GetNumber(benchmark::State& state) { run_read_loop(state, "get_number_loop"); }
+void BM_GetNumberBaseline(benchmark::State& state) { run_read_loop(state, "constant_loop"); }
+
+[[maybe_unused]] const bool ratio_added =
+    add_bench_ratio("RavloGetNumber, 1000 calls from Lua", "BM_GetNumber", "BM_GetNumberBaseline", 2.0);
+
+}  // namespace
+
+BENCHMARK(BM_GetNumberBaseline);
+BENCHMARK(BM_GetNumber);

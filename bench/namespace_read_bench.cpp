@@ -1,0 +1,52 @@
+// A cached namespace_read_native read of a number dataref, through a namespace table whose
+// __index is namespace_read_native, against RavloGetNumber on the same dataref.
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include "bench_aircraft.h"
+#include "bench_ratio.h"
+
+namespace {
+
+constexpr int reads_per_loop = 1000;
+
+// The first lookup of ns.alt runs __get once and caches the dataref; from then on the
+// lookup reads the dataref directly. get_calls shows that __get is not run again.
+constexpr const char* namespace_loops = R"(
+local h = RavloFindDataRef("bench/float")
+local get = RavloGetNumber
+get_calls = 0
+local accessor = {dref = h, __get = function(self) get_calls = get_calls + 1 return get(self.dref) end}
+local ns = setmetatable({values = {}, functions = {alt = accessor}}, {__index = namespace_read_native})
+local first = ns.alt
+function namespace_loop(n) local s = 0 for i = 1, n do s = s + ns.alt end return s end
+function get_number_loop(n) local s = 0 for i = 1, n do s = s + get(h) end return s end
+)";
+
+void run_namespace_loop(benchmark::State& state, const char* loop) {
+    bench_aircraft aircraft(bench_init_lua, bench_modules(1));
+    skv_host::create_dataref("bench/float", skvType_Float, true);
+    skv_host::write_number("bench/float", 0.25);
+    lua_State* L = bench_aircraft::first_state();
+    if (const std::string error = bench_run_lua(L, namespace_loops); !error.empty())
+        return state.SkipWithError(error.c_str());
+    if (bench_call_loop(L, loop, 4) != 1.0) return state.SkipWithError("the loop does not read 0.25");
+    for (auto _ : state) benchmark::DoNotOptimize(bench_call_loop(L, loop, reads_per_loop));
+    lua_getglobal(L, "get_calls");
+    if (lua_tonumber(L, -1) != 1) state.SkipWithError("the read was not served from the cache");
+    lua_pop(L, 1);
+    state.counters["per_read"] = benchmark::Counter(reads_per_loop, benchmark::Counter::kIsIterationInvariantRate |
+                                                                        benchmark::Counter::kInvert);
+}
+
+void BM_NamespaceReadCached(benchmark::State& state) { run_namespace_loop(state, "namespace_loop"); }
+void BM_NamespaceGetNumber(benchmark::State& state) { run_namespace_loop(state, "get_number_loop"); }
+
+[[maybe_unused]] const bool ratio_added = add_bench_ratio(
+    "cached namespace read vs RavloGetNumber", "BM_NamespaceReadCached", "BM_NamespaceGetNumber", 1.5);
+
+}  // namespace
+
+BENCHMARK(BM_NamespaceGetNumber);
+BENCHMARK(BM_NamespaceReadCached);
