@@ -1,10 +1,12 @@
 // The console output as usual, then one line per pair: the measured time, the baseline's,
 // their ratio and its aim. With repetitions the median is used.
 #include <benchmark/benchmark.h>
+#include <ext/stdio_filebuf.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,21 +56,21 @@ private:
     std::map<std::string, double> medians_;
 };
 
-void print_ratios(const ratio_reporter& reporter) {
-    std::printf("\n%-40s %14s %14s %8s %6s\n", "Pair (CPU time per iteration)", "measured ns", "baseline ns", "ratio",
-                "aim");
+void print_ratios(const ratio_reporter& reporter, std::FILE* out) {
+    std::fprintf(out, "\n%-48s %14s %14s %8s %6s\n", "Pair (CPU time per iteration, median)", "measured ns",
+                 "baseline ns", "ratio", "aim");
     for (const bench_ratio& r : bench_ratios()) {
         const double measured = reporter.time_of(r.measured);
         if (measured < 0) continue;  // filtered out
         if (r.baseline.empty()) {
-            std::printf("%-40s %14.1f %14s %8s %6s\n", r.label.c_str(), measured, "-", "-", "-");
+            std::fprintf(out, "%-48s %14.1f %14s %8s %6s\n", r.label.c_str(), measured, "-", "-", "-");
             continue;
         }
         const double baseline = reporter.time_of(r.baseline);
         if (baseline <= 0) continue;
         const double ratio = measured / baseline;
-        std::printf("%-40s %14.1f %14.1f %8.3f %6.2f%s\n", r.label.c_str(), measured, baseline, ratio, r.aim,
-                    ratio <= r.aim ? "" : "  MISSED");
+        std::fprintf(out, "%-48s %14.1f %14.1f %8.3f %6.2f%s\n", r.label.c_str(), measured, baseline, ratio, r.aim,
+                     ratio <= r.aim ? "" : "  MISSED");
     }
 }
 
@@ -77,10 +79,22 @@ void print_ratios(const ratio_reporter& reporter) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratio_reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                  : benchmark::ConsoleReporter::OO_None);
+    // The plug-in copies every log line to the standard output; those copies go to
+    // /dev/null (the host log keeps them) and the report keeps the real standard output.
+    std::fflush(stdout);
+    const int report_fd = dup(STDOUT_FILENO);
+    std::FILE* report = fdopen(report_fd, "w");
+    if (!report || !std::freopen("/dev/null", "w", stdout)) return 1;
+    __gnu_cxx::stdio_filebuf<char> report_buffer(report, std::ios::out);
+    std::ostream report_stream(&report_buffer);
+
+    ratio_reporter reporter(isatty(report_fd) ? benchmark::ConsoleReporter::OO_Color
+                                              : benchmark::ConsoleReporter::OO_None);
+    reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    print_ratios(reporter);
+    report_stream.flush();
+    print_ratios(reporter, report);
+    std::fflush(report);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // One frame's events (before and after the flight model) for N modules whose do_callout
-// does nothing, against the same Lua calls made with bare lua_pcall on the same states.
+// does nothing, against the same Lua calls made with bare lua_pcall on the same states:
+// per event setup_callback_var twice and do_callout once, each looked up by name.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -51,11 +52,43 @@ void BM_FrameEventsBaseline(benchmark::State& state) {
     }
 }
 
-[[maybe_unused]] const bool ratios_added = add_bench_ratio("frame events, 1 module", "BM_FrameEvents/1", "BM_FrameEventsBaseline/1", 1.2) &&
-                          add_bench_ratio("frame events, 10 modules", "BM_FrameEvents/10", "BM_FrameEventsBaseline/10", 1.2) &&
-                          add_bench_ratio("frame events, 50 modules", "BM_FrameEvents/50", "BM_FrameEventsBaseline/50", 1.2);
+// The callback variables as the plug-in takes them: two host reads per event.
+void bare_event_reading_host(lua_State* L, const char* event) {
+    bare_var(L, "SIM_PERIOD", SKVGetDataf(g_frame_period_ref));
+    bare_var(L, "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
+    bare_call(L, "do_callout", event);
+}
+
+// The baseline plus the host reads that the plug-in must make: the clock and, in each
+// flight loop, replay and the frame period; then two per event. What the plug-in takes
+// beyond this is its own.
+void BM_FrameEventsBaselineHostReads(benchmark::State& state) {
+    bench_aircraft aircraft(bench_init_lua, bench_modules(static_cast<int>(state.range(0))));
+    std::vector<lua_State*> states;
+    for (const auto& m : g_modules) states.push_back(m->state());
+    SKVDataRef clock = SKVFindDataRef("sim/time/total_running_time_sec");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SKVGetDataf(clock));
+        if (SKVGetDatai(g_is_in_replay_ref) == 0 && SKVGetDataf(g_frame_period_ref) > 0.0f)
+            for (lua_State* L : states) bare_event_reading_host(L, "before_physics");
+        if (SKVGetDatai(g_is_in_replay_ref) == 0 && SKVGetDataf(g_frame_period_ref) > 0.0f)
+            for (lua_State* L : states) bare_event_reading_host(L, "after_physics");
+    }
+}
+
+[[maybe_unused]] const bool ratios_added = [] {
+    for (const char* n : {"1", "10", "50"}) {
+        const std::string modules = std::string(n) + (n[1] ? " modules" : " module");
+        add_bench_ratio("frame events, " + modules, std::string("BM_FrameEvents/") + n,
+                        std::string("BM_FrameEventsBaseline/") + n, 1.2);
+        add_bench_ratio("  the same against baseline + host reads", std::string("BM_FrameEvents/") + n,
+                        std::string("BM_FrameEventsBaselineHostReads/") + n, 1.2);
+    }
+    return true;
+}();
 
 }  // namespace
 
 BENCHMARK(BM_FrameEventsBaseline)->Arg(1)->Arg(10)->Arg(50);
+BENCHMARK(BM_FrameEventsBaselineHostReads)->Arg(1)->Arg(10)->Arg(50);
 BENCHMARK(BM_FrameEvents)->Arg(1)->Arg(10)->Arg(50);

@@ -33,20 +33,46 @@ void remove_error_handler(lua_State* L, placed_handler placed) {
     if (placed.pushed) lua_remove(L, placed.index);
 }
 
-int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args) {
-    const placed_handler placed = place_error_handler(L, handler);
+namespace {
+// The protected call itself, with a handler index that place_error_handler has vouched for
+// (or 0 for none).
+int pcall_placed(lua_State* L, int handler, const char* format, va_list args) {
     int count = push_arguments(L, format, args);
     int status;
     {
         script_call_scope running;
-        status = lua_pcall(L, count, 0, placed.index);
+        status = lua_pcall(L, count, 0, handler);
     }
     if (status != 0) {
         // With a handler, the handler has logged the failure already.
-        if (placed.index == 0)
+        if (handler == 0)
             log_message(L, "lua call failed code: %d, msg: %s\n", status, text_or_null(lua_tostring(L, -1)));
         lua_pop(L, 1);
     }
+    return status;
+}
+
+int pcall_placed_fmt(lua_State* L, int handler, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int status = pcall_placed(L, handler, format, args);
+    va_end(args);
+    return status;
+}
+
+using fmt_call = int (*)(lua_State* L, int handler, const char* format, ...);
+
+void refresh_callback_vars(lua_State* L, int handler, fmt_call call) {
+    lua_getglobal(L, "setup_callback_var");
+    call(L, handler, "sf", "SIM_PERIOD", static_cast<double>(SKVGetDataf(g_frame_period_ref)));
+    lua_getglobal(L, "setup_callback_var");
+    call(L, handler, "si", "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
+}
+}  // namespace
+
+int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args) {
+    const placed_handler placed = place_error_handler(L, handler);
+    int status = pcall_placed(L, placed.index, format, args);
     remove_error_handler(L, placed);
     return status;
 }
@@ -59,18 +85,17 @@ int call_lua_fmt(lua_State* L, int handler, const char* format, ...) {
     return status;
 }
 
+// One handler, placed under the function, serves the two variable calls and the call itself:
+// the stack below the function stays as it is between them. Each event comes through here.
 int call_lua_fmt_with_vars(lua_State* L, int handler, const char* format, ...) {
-    set_callback_vars(L, handler);
+    const placed_handler placed = place_error_handler(L, handler);
+    refresh_callback_vars(L, placed.index, pcall_placed_fmt);
     va_list args;
     va_start(args, format);
-    int status = call_lua_vfmt(L, handler, format, args);
+    int status = pcall_placed(L, placed.index, format, args);
     va_end(args);
+    remove_error_handler(L, placed);
     return status;
 }
 
-void set_callback_vars(lua_State* L, int handler) {
-    lua_getglobal(L, "setup_callback_var");
-    call_lua_fmt(L, handler, "sf", "SIM_PERIOD", static_cast<double>(SKVGetDataf(g_frame_period_ref)));
-    lua_getglobal(L, "setup_callback_var");
-    call_lua_fmt(L, handler, "si", "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
-}
+void set_callback_vars(lua_State* L, int handler) { refresh_callback_vars(L, handler, call_lua_fmt); }

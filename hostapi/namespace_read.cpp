@@ -31,13 +31,13 @@ constexpr int ns_table = 1;
 constexpr int ns_key = 2;
 
 // Pushes t[field] of the table at idx, raw: a namespace's own __index must not run for it.
-void push_raw_field(lua_State* L, int idx, const char* field) {
-    lua_pushstring(L, field);
+void push_raw_field(lua_State* L, int idx, std::string_view field) {
+    lua_pushlstring(L, field.data(), field.size());
     lua_rawget(L, idx < 0 ? idx - 1 : idx);
 }
 
 // Pushes the namespace's table field, raising when it is not a table.
-void push_table_field(lua_State* L, const char* field, const char* missing_message) {
+void push_table_field(lua_State* L, std::string_view field, const char* missing_message) {
     push_raw_field(L, ns_table, field);
     if (!lua_istable(L, -1)) luaL_error(L, "%s", missing_message);
 }
@@ -91,11 +91,10 @@ struct lookup_key {
     std::string_view view() const { return {text, length}; }
 };
 
+// A number key becomes its text in place; any other type but a string gives no text.
 lookup_key read_key(lua_State* L) {
-    const int type = lua_type(L, ns_key);
-    if (type != LUA_TSTRING && type != LUA_TNUMBER) return {nullptr, 0, nullptr};
     size_t length = 0;
-    const char* text = lua_tolstring(L, ns_key, &length);  // a number key becomes its text in place
+    const char* text = lua_tolstring(L, ns_key, &length);
     return {text, length, nullptr};
 }
 

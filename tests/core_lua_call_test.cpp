@@ -109,6 +109,28 @@ TEST_F(LuaCall, WithVarsRefreshesReplayAndPeriod) {
     }
 }
 
+// Called from a script, where the module's handler index names the script's argument: the
+// calls get a traceback handler of their own, and the C function's stack stays as it was.
+int call_with_vars_from_script(lua_State* L) {
+    const int top = lua_gettop(L);
+    lua_getglobal(L, "record");
+    call_lua_fmt_with_vars(L, g_modules[0]->handler_index(), "s", "inner");
+    lua_pushboolean(L, lua_gettop(L) == top);
+    return 1;
+}
+
+TEST_F(LuaCall, WithVarsInsideAScriptCallReportsEveryFailure) {
+    lua_register(L, "call_with_vars", call_with_vars_from_script);
+    luaL_dostring(L, "function setup_callback_var(name) error('no ' .. name) end");
+    ASSERT_EQ(luaL_dostring(L, "balanced = call_with_vars('not a handler')"), 0);
+    EXPECT_EQ(got("balanced"), "true");
+    EXPECT_EQ(got("got[1]"), "inner");
+    const std::string log = plane.log();
+    EXPECT_EQ(count_of(log, "traceback: "), 2u) << log;
+    EXPECT_NE(log.find("no SIM_PERIOD"), std::string::npos) << log;
+    EXPECT_NE(log.find("no IN_REPLAY"), std::string::npos) << log;
+}
+
 TEST_F(LuaCall, WithVarsWithoutSetupCallbackVarLogsBothCalls) {
     luaL_dostring(L, "setup_callback_var = nil");
     lua_getglobal(L, "record");

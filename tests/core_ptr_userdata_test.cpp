@@ -38,8 +38,14 @@ TEST_F(HandleKinds, OtherValuesAreNotHandles) {
     lua_newuserdata(L, sizeof(void*));
     lua_pushnumber(L, 1);
     lua_newtable(L);
-    for (int idx = -4; idx <= -1; ++idx) EXPECT_FALSE(has_kind(L, idx, &handle_kind<dataref_entry>::tag)) << idx;
-    lua_pop(L, 4);
+    // A userdata whose own metatable holds some other light userdata where the mark goes.
+    lua_newuserdata(L, sizeof(void*));
+    lua_newtable(L);
+    lua_pushlightuserdata(L, &L);
+    lua_rawseti(L, -2, 1);
+    lua_setmetatable(L, -2);
+    for (int idx = -5; idx <= -1; ++idx) EXPECT_FALSE(has_kind(L, idx, &handle_kind<dataref_entry>::tag)) << idx;
+    lua_pop(L, 5);
 }
 
 int read_command(lua_State* L) {
