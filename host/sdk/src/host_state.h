@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "handle_set.h"
 #include "skv/host.h"
 #include "skv/skv.h"
 
@@ -130,7 +130,7 @@ struct host_state {
 
     // Datarefs, by name; the four built-ins are kept at hand.
     std::unordered_map<std::string, std::unique_ptr<dataref_rec>> datarefs;
-    std::unordered_set<const void*> dataref_handles;
+    handle_set dataref_handles;
     dataref_rec* running_time = nullptr;
     dataref_rec* network_time = nullptr;
     dataref_rec* replay = nullptr;
@@ -138,7 +138,7 @@ struct host_state {
 
     // Commands, by name; `held` in the order they were begun.
     std::unordered_map<std::string, std::unique_ptr<command_rec>> commands;
-    std::unordered_set<const void*> command_handles;
+    handle_set command_handles;
     std::vector<command_rec*> held;
     std::vector<std::string> actions;
 
