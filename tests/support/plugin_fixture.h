@@ -175,25 +175,22 @@ public:
     // An init.lua like the default one that also appends "<module>:<event>" to a file for
     // every event, read back by events(). Each module's name is its folder's name.
     std::string recording_init() const {
-        return R"lua(
+        return std::string(default_init_lua) + R"lua(
 local events_file = ")lua" + events_path().string() + R"lua("
 local module_name = "?"
 
+local run_module = run_module_in_namespace
 function run_module_in_namespace(chunk)
     module_name = debug.getinfo(chunk, "S").source:match("scripts/([^/]+)/") or "?"
-    chunk()
+    run_module(chunk)
 end
 
+local callout = do_callout
 function do_callout(event)
     local out = io.open(events_file, "a")
     out:write(module_name, ":", event, "\n")
     out:close()
-    local handler = _G[event]
-    if type(handler) == "function" then handler() end
-end
-
-function setup_callback_var(name, value)
-    _G[name] = value
+    callout(event)
 end
 )lua";
     }
