@@ -33,6 +33,18 @@ void unregister_handler(command_entry* e, SKVCommandCallback_f handler, int befo
     SKVUnregisterCommandHandler(e->ref, handler, before, e);
 }
 
+// A slot is filled once: a second install is refused with the slot's name and changes nothing.
+bool fill_slot(lua_State* L, command_entry* e, const char* slot, command_handler_fn& slot_fn, void*& slot_ref,
+               command_handler_fn fn, void* ref) {
+    if (slot_fn) {
+        log_message(L, "ERROR: there is already a %s handler installed: %s.\n", slot, e->name.c_str());
+        return false;
+    }
+    slot_fn = fn;
+    slot_ref = ref;
+    return true;
+}
+
 }  // namespace
 
 command_entry* cmd_find(const std::string& name) {
@@ -59,44 +71,24 @@ command_entry* cmd_create(lua_State* L, const std::string& name, const std::stri
 }
 
 void cmd_install_pre(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (entry->pre_fn) {
-        log_message(L, "ERROR: there is already a pre handler installed: %s.\n", entry->name.c_str());
-        return;
-    }
-    entry->pre_fn = fn;
-    entry->pre_ref = ref;
-    register_handler(entry, cmd_pre_handler, before_action);
+    if (fill_slot(L, entry, "pre", entry->pre_fn, entry->pre_ref, fn, ref))
+        register_handler(entry, cmd_pre_handler, before_action);
 }
 
 void cmd_install_post(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (entry->post_fn) {
-        log_message(L, "ERROR: there is already a post handler installed: %s.\n", entry->name.c_str());
-        return;
-    }
-    entry->post_fn = fn;
-    entry->post_ref = ref;
-    register_handler(entry, cmd_post_handler, after_action);
+    if (fill_slot(L, entry, "post", entry->post_fn, entry->post_ref, fn, ref))
+        register_handler(entry, cmd_post_handler, after_action);
 }
 
 void cmd_install_filter(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (entry->filter_fn) {
-        log_message(L, "ERROR: there is already a filter handler installed: %s.\n", entry->name.c_str());
-        return;
-    }
-    entry->filter_fn = fn;
-    entry->filter_ref = ref;
-    register_handler(entry, cmd_filter_handler, before_action);
+    if (fill_slot(L, entry, "filter", entry->filter_fn, entry->filter_ref, fn, ref))
+        register_handler(entry, cmd_filter_handler, before_action);
 }
 
 // The host runs a command's before-handlers newest first, so the main handler goes in
 // under pre and filter: it then runs after them whatever the order of installation.
 void cmd_install_main(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (entry->main_fn) {
-        log_message(L, "ERROR: there is already a main handler installed: %s.\n", entry->name.c_str());
-        return;
-    }
-    entry->main_fn = fn;
-    entry->main_ref = ref;
+    if (!fill_slot(L, entry, "main", entry->main_fn, entry->main_ref, fn, ref)) return;
     if (entry->pre_fn) unregister_handler(entry, cmd_pre_handler, before_action);
     if (entry->filter_fn) unregister_handler(entry, cmd_filter_handler, before_action);
     register_handler(entry, cmd_main_handler, before_action);
