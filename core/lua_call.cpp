@@ -1,5 +1,6 @@
 #include "core/lua_call.h"
 
+#include "core/global_lookup.h"
 #include "core/log.h"
 #include "core/plugin.h"
 #include "core/script_guard.h"
@@ -63,9 +64,9 @@ int pcall_placed_fmt(lua_State* L, int handler, const char* format, ...) {
 using fmt_call = int (*)(lua_State* L, int handler, const char* format, ...);
 
 void refresh_callback_vars(lua_State* L, int handler, fmt_call call) {
-    lua_getglobal(L, "setup_callback_var");
+    push_global(L, "setup_callback_var");
     call(L, handler, "sf", "SIM_PERIOD", static_cast<double>(SKVGetDataf(g_frame_period_ref)));
-    lua_getglobal(L, "setup_callback_var");
+    push_global(L, "setup_callback_var");
     call(L, handler, "si", "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
 }
 }  // namespace

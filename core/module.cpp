@@ -1,6 +1,7 @@
 #include "core/module.h"
 
 #include "core/file_buffer.h"
+#include "core/global_lookup.h"
 #include "core/lua_call.h"
 #include "core/script_guard.h"
 #include "core/window_hooks.h"
@@ -37,7 +38,7 @@ void module::on_after_physics() {
 
 void module::dispatch_event(const char* event) {
     if (!L) return;
-    lua_getglobal(L, "do_callout");
+    push_global(L, "do_callout");
     if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);  // no do_callout: events are skipped silently
         return;

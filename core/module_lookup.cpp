@@ -1,8 +1,9 @@
+#include "core/global_lookup.h"
 #include "core/module.h"
 #include "core/ptr_userdata.h"
 
 module* module_for_state(lua_State* L) {
-    lua_getglobal(L, "__module_ptr");
+    push_global(L, "__module_ptr");
     module* found = get_ptr_userdata<module>(L, -1, "module* is missing");
     lua_pop(L, 1);
     return found;
@@ -10,7 +11,7 @@ module* module_for_state(lua_State* L) {
 
 // A value that a script stored into __module_ptr does not carry the module kind: refused.
 module* module_for_state_soft(lua_State* L) {
-    lua_getglobal(L, "__module_ptr");
+    push_global(L, "__module_ptr");
     module* found = has_kind(L, -1, &handle_kind<module>::tag) ? *static_cast<module**>(lua_touserdata(L, -1))
                                                                 : nullptr;
     lua_pop(L, 1);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/file_buffer.h"
+#include "core/global_lookup.h"
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
@@ -56,7 +57,7 @@ void module::set_up(const std::string& init_script_path, const std::string& scri
     status = run_protected(L, 0, handler);
     if (status != 0) return fail_stage("run init script", status, true);
 
-    lua_getglobal(L, "run_module_in_namespace");
+    push_global(L, "run_module_in_namespace");
     file_buffer script(script_path);
     if (!script.valid()) return fail_stage("load module", -1, false);
     status = luaL_loadbuffer(L, script.data(), static_cast<size_t>(script.size()), name_.c_str());
