@@ -30,6 +30,11 @@ placed_handler place_error_handler(lua_State* L, int handler) {
     return {lua_gettop(L) - 1, true};
 }
 
+void report_call_failure(lua_State* L, int handler, int status) {
+    if (handler == 0)
+        log_message(L, "lua call failed code: %d, msg: %s\n", status, text_or_null(lua_tostring(L, -1)));
+}
+
 void remove_error_handler(lua_State* L, placed_handler placed) {
     if (placed.pushed) lua_remove(L, placed.index);
 }
@@ -45,9 +50,7 @@ int pcall_placed(lua_State* L, int handler, const char* format, va_list args) {
         status = lua_pcall(L, count, 0, handler);
     }
     if (status != 0) {
-        // With a handler, the handler has logged the failure already.
-        if (handler == 0)
-            log_message(L, "lua call failed code: %d, msg: %s\n", status, text_or_null(lua_tostring(L, -1)));
+        report_call_failure(L, handler, status);
         lua_pop(L, 1);
     }
     return status;

@@ -19,6 +19,9 @@ struct placed_handler {
     bool pushed;
 };
 placed_handler place_error_handler(lua_State* L, int handler);
+// Logs a failed call whose error value is on top, for calls made without a handler (index 0);
+// a handler has reported it already.
+void report_call_failure(lua_State* L, int handler, int status);
 void remove_error_handler(lua_State* L, placed_handler placed);
 void set_callback_vars(lua_State* L, int handler);
 int push_error_handler(lua_State* L);

@@ -1,6 +1,5 @@
 // The command functions of scripts and the two bridges through which the host's
 // command handlers reach a script's Lua functions.
-#include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
 #include "core/script_guard.h"
@@ -38,13 +37,10 @@ int lua_filter_bridge(command_entry*, int, float, void* ref) {
     const placed_handler h = place_error_handler(L, error_handler_index_for_state(L));
     int verdict = 1;
     const int status = filter_call(L, h.index);
-    if (status == 0) {
+    if (status == 0)
         verdict = lua_toboolean(L, -1) ? 1 : 0;
-    } else if (h.index == 0) {
-        // No traceback handler has reported it.
-        const char* message = lua_tostring(L, -1);
-        log_message(L, "lua call failed code: %d, msg: %s\n", status, message ? message : "(null)");
-    }
+    else
+        report_call_failure(L, h.index, status);
     lua_pop(L, 1);
     remove_error_handler(L, h);
     return verdict;
