@@ -1,9 +1,11 @@
 #include "core/log.h"
 #include "core/lua_call.h"
+#include "core/repeated_errors.h"
+#include "core/state_slots.h"
 #include "core/text_or_null.h"
 
 int push_error_handler(lua_State* L) {
-    lua_pushcfunction(L, traceback_handler);
+    push_slot(L, slot_traceback_handler);
     return lua_gettop(L);
 }
 
@@ -15,6 +17,6 @@ int traceback_handler(lua_State* L) {
     lua_pushvalue(L, 1);
     lua_pushinteger(L, 1);
     lua_call(L, 2, 1);
-    log_message(nullptr, "traceback: %s\n", text_or_null(lua_tostring(L, -1)));
+    log_traceback(text_or_null(lua_tostring(L, -1)));
     return 1;
 }

@@ -5,5 +5,9 @@
 
 #include <lua.hpp>
 
+#include "core/state_slots.h"
+
 // Pushes the global's value, or nil when looking it up raised an error.
-void push_global(lua_State* L, const char* name);
+void push_global(lua_State* L, state_slot name);
+// The protected reader behind it: replaces the name on top with the global's value.
+int read_global(lua_State* L);

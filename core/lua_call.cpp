@@ -1,10 +1,11 @@
 #include "core/lua_call.h"
 
+#include "core/error_text.h"
 #include "core/global_lookup.h"
 #include "core/log.h"
 #include "core/plugin.h"
 #include "core/script_guard.h"
-#include "core/text_or_null.h"
+#include "core/state_slots.h"
 
 namespace {
 int push_arguments(lua_State* L, const char* format, va_list args) {
@@ -15,6 +16,7 @@ int push_arguments(lua_State* L, const char* format, va_list args) {
             case 'f': lua_pushnumber(L, va_arg(args, double)); break;
             case 'i': lua_pushinteger(L, va_arg(args, int)); break;
             case 's': lua_pushstring(L, va_arg(args, const char*)); break;
+            case 'S': push_slot(L, static_cast<state_slot>(va_arg(args, int))); break;
             default: continue;  // not a letter of the format: nothing was passed for it
         }
         ++count;
@@ -25,25 +27,41 @@ int push_arguments(lua_State* L, const char* format, va_list args) {
 
 placed_handler place_error_handler(lua_State* L, int handler) {
     if (handler == 0 || lua_tocfunction(L, handler) == traceback_handler) return {handler, false};
-    push_error_handler(L);
+    push_slot(L, slot_traceback_handler);
     lua_insert(L, -2);
     return {lua_gettop(L) - 1, true};
 }
 
+// A handler reports the errors that reach it (status 2). Out of memory, an error inside the
+// handler, or a call without one would otherwise leave no trace at all.
 void report_call_failure(lua_State* L, int handler, int status) {
-    if (handler == 0)
-        log_message(L, "lua call failed code: %d, msg: %s\n", status, text_or_null(lua_tostring(L, -1)));
+    if (status == call_refused || (handler != 0 && status == LUA_ERRRUN)) return;
+    log_message(L, "lua call failed code: %d, msg: %s\n", status, error_text(L, -1).c_str());
 }
 
 void remove_error_handler(lua_State* L, placed_handler placed) {
     if (placed.pushed) lua_remove(L, placed.index);
 }
 
+int protected_script_call(lua_State* L, int arguments, int results, int handler) {
+    if (script_call_refused()) {
+        lua_pop(L, arguments + 1);
+        lua_pushnil(L);  // in place of the error value
+        return call_refused;
+    }
+    script_call_scope running;
+    return lua_pcall(L, arguments, results, handler);
+}
+
 namespace {
 // The protected call itself, with a handler index that place_error_handler has vouched for
 // (or 0 for none).
 int pcall_placed(lua_State* L, int handler, const char* format, va_list args) {
-    int count = push_arguments(L, format, args);
+    if (script_call_refused()) {
+        lua_pop(L, 1);  // the function; no argument was pushed yet
+        return call_refused;
+    }
+    const int count = push_arguments(L, format, args);
     int status;
     {
         script_call_scope running;
@@ -67,10 +85,10 @@ int pcall_placed_fmt(lua_State* L, int handler, const char* format, ...) {
 using fmt_call = int (*)(lua_State* L, int handler, const char* format, ...);
 
 void refresh_callback_vars(lua_State* L, int handler, fmt_call call) {
-    push_global(L, "setup_callback_var");
-    call(L, handler, "sf", "SIM_PERIOD", static_cast<double>(SKVGetDataf(g_frame_period_ref)));
-    push_global(L, "setup_callback_var");
-    call(L, handler, "si", "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
+    push_global(L, slot_name_setup_callback_var);
+    call(L, handler, "Sf", slot_name_sim_period, static_cast<double>(SKVGetDataf(g_frame_period_ref)));
+    push_global(L, slot_name_setup_callback_var);
+    call(L, handler, "Si", slot_name_in_replay, SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
 }
 }  // namespace
 

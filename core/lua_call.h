@@ -6,7 +6,8 @@
 #include <lua.hpp>
 
 // The caller pushes the function; the call consumes it, its arguments and any error value.
-// Letters: 'd' and 'f' a double, 'i' an int, 's' a text.
+// Letters: 'd' and 'f' a double, 'i' an int, 's' a text, 'S' a text interned in a state
+// slot (a state_slot passed as an int), which pushes without allocating.
 int call_lua_fmt(lua_State* L, int handler, const char* format, ...);
 int call_lua_fmt_with_vars(lua_State* L, int handler, const char* format, ...);
 int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args);
@@ -19,9 +20,13 @@ struct placed_handler {
     bool pushed;
 };
 placed_handler place_error_handler(lua_State* L, int handler);
-// Logs a failed call whose error value is on top, for calls made without a handler (index 0);
-// a handler has reported it already.
+// Logs a failed call whose error value is on top, unless the handler has reported it.
 void report_call_failure(lua_State* L, int handler, int status);
+// The status of a call skipped by the nesting bound (see script_guard.h); already logged.
+inline constexpr int call_refused = -1;
+// lua_pcall for callers that need results, within the nesting bound. A refused call leaves
+// nil where the error value would be and gives call_refused.
+int protected_script_call(lua_State* L, int arguments, int results, int handler);
 void remove_error_handler(lua_State* L, placed_handler placed);
 void set_callback_vars(lua_State* L, int handler);
 int push_error_handler(lua_State* L);

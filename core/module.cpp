@@ -5,51 +5,55 @@
 #include "core/lua_call.h"
 #include "core/script_guard.h"
 #include "core/window_hooks.h"
+#include "hostapi/callback_purge.h"
 
 module::~module() {
-    close_state(L);
-    close_state(detached_);
+    close_state();
     arena_free_all(arena);
 }
 
-void module::close_state(lua_State*& state) {
-    if (!state) return;
-    // Close callbacks and finalizers are script code: a reload they ask for must wait.
-    script_call_scope running;
-    UpdateScriptWindows(state);  // closed windows get their close callbacks first
-    ReleaseScriptTextures(state);
-    lua_close(state);
-    state = nullptr;
+// Closing runs script code (close callbacks, finalizers), which may reach the host and through
+// it any module. Calls into this one are refused from the start; what its scripts registered,
+// also while closing, is dropped from the registries before the records' memory goes.
+void module::close_state() {
+    if (!L) return;
+    stop_calls();
+    {
+        script_call_scope running;  // a reload asked for from here must wait
+        UpdateScriptWindows(L);     // closed windows get their close callbacks first
+        ReleaseScriptTextures(L);
+        lua_close(L);
+    }
+    drop_callbacks_of_state(L);  // compares the address only: the state is gone
+    L = nullptr;
 }
 
-void module::on_aircraft_load() { dispatch_event("aircraft_load"); }
-void module::on_aircraft_unload() { dispatch_event("aircraft_unload"); }
-void module::on_flight_start() { dispatch_event("flight_start"); }
-void module::on_flight_crash() { dispatch_event("flight_crash"); }
-void module::on_before_physics() { dispatch_event("before_physics"); }
-void module::on_after_replay() { dispatch_event("after_replay"); }
+void module::on_aircraft_load() { dispatch_event(slot_name_aircraft_load); }
+void module::on_aircraft_unload() { dispatch_event(slot_name_aircraft_unload); }
+void module::on_flight_start() { dispatch_event(slot_name_flight_start); }
+void module::on_flight_crash() { dispatch_event(slot_name_flight_crash); }
+void module::on_before_physics() { dispatch_event(slot_name_before_physics); }
+void module::on_after_replay() { dispatch_event(slot_name_after_replay); }
 
 void module::on_after_physics() {
-    dispatch_event("after_physics");
+    dispatch_event(slot_name_after_physics);
     if (!L) return;
     script_call_scope running;
     UpdateScriptWindows(L);
 }
 
-void module::dispatch_event(const char* event) {
-    if (!L) return;
-    push_global(L, "do_callout");
+void module::dispatch_event(state_slot event) {
+    if (!L || !accepts_calls_) return;
+    push_global(L, slot_name_do_callout);
     if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);  // no do_callout: events are skipped silently
         return;
     }
     // With the variables refreshed, so SIM_PERIOD and IN_REPLAY are current for every event.
-    call_lua_fmt_with_vars(L, handler, "s", event);
+    call_lua_fmt_with_vars(L, handler, "S", event);
 }
 
-int module::load_relative_script(const char* file_name) {
-    return load_relative_script(open_state(), file_name);
-}
+int module::load_relative_script(const char* file_name) { return load_relative_script(L, file_name); }
 
 int module::load_relative_script(lua_State* caller, const char* file_name) {
     int status = 0;

@@ -9,6 +9,7 @@
 #include <lua.hpp>
 
 #include "core/arena.h"
+#include "core/state_slots.h"
 
 struct sample_counts {
     int64_t inclusive = 0;
@@ -30,14 +31,15 @@ public:
     void on_before_physics();
     void on_after_physics();
     void on_after_replay();
-    void dispatch_event(const char* event);
+    // Calls do_callout with the event's name, kept interned in the state.
+    void dispatch_event(state_slot event);
 
     const std::string& name() const { return name_; }
     lua_State* state() const { return L; }
-    // The state the module's scripts run in: state(), or after a failed set-up the state
-    // kept open for the callbacks registered before the failure.
-    lua_State* open_state() const { return L ? L : detached_; }
     int handler_index() const { return handler; }
+    // False once the module is going away: from then on no host call reaches its scripts.
+    bool accepts_calls() const { return accepts_calls_; }
+    void stop_calls() { accepts_calls_ = false; }
 
     // Compiles a file of the module's folder; raises "Unable to load script file: %s".
     int load_relative_script(const char* file_name);
@@ -51,22 +53,21 @@ public:
 private:
     void set_up(const std::string& init_script_path, const std::string& script_path);
     void fail_stage(const char* stage, int code, bool has_message);
-    void close_state(lua_State*& state);
+    void close_state();
 
     lua_State* L = nullptr;
-    // A state whose set-up failed: out of reach of events, but kept open until the module
-    // goes, since callbacks registered before the failure still name it.
-    lua_State* detached_ = nullptr;
+    bool accepts_calls_ = true;
     arena_block* arena = nullptr;
     std::string folder_;
     std::string name_;
     int handler = 0;
 };
 
-// The module of a state; raises the argument error "module* is missing".
+// The module of a state through its global __module_ptr, which must still be the module's own
+// value; raises the argument error "module* is missing".
 module* module_for_state(lua_State* L);
-// As above, but gives null instead of raising: for callers outside any running Lua call.
-module* module_for_state_soft(lua_State* L);
+// The handler index of the state's module, 0 without one. Never raises: the host calls it
+// outside any running Lua call.
 int error_handler_index_for_state(lua_State* L);
 
 struct host_alloc_request {

@@ -4,6 +4,7 @@
 
 #include "core/module.h"
 #include "core/plugin.h"
+#include "core/repeated_errors.h"
 #include "hostapi/commands.h"
 #include "hostapi/datarefs.h"
 #include "hostapi/timers.h"
@@ -44,10 +45,15 @@ void unload_all_modules() {
         send_to_all_modules(&module::on_aircraft_unload);
         g_aircraft_loaded = false;
     }
-    for (auto& each : g_modules) each.reset();  // in list order
+    // Closing a state runs script code (finalizers, close callbacks), which may reach the host
+    // and through it any module. From here no host call reaches a script of any module, and
+    // each module drops what its scripts registered as its state closes.
+    std::vector<std::unique_ptr<module>> going = std::move(g_modules);
     g_modules.clear();
-    // No host call reaches the plug-in between the states closing and these clean-ups.
+    for (auto& each : going) each->stop_calls();
+    for (auto& each : going) each.reset();  // in list order
     cmd_cleanup_all();
     dref_cleanup_all();
     timer_cleanup_all();
+    flush_repeated_tracebacks();
 }

@@ -1,24 +1,21 @@
 #include "core/global_lookup.h"
 #include "core/module.h"
-#include "core/ptr_userdata.h"
+#include "core/state_slots.h"
 
+// Only the very value the module made counts: a script that stores anything else into
+// __module_ptr (a handle, a copy it cannot make) is refused.
 module* module_for_state(lua_State* L) {
-    push_global(L, "__module_ptr");
-    module* found = get_ptr_userdata<module>(L, -1, "module* is missing");
+    push_global(L, slot_name_module_ptr);
+    push_slot(L, slot_module);
+    const bool own = lua_rawequal(L, -1, -2) != 0;
     lua_pop(L, 1);
-    return found;
-}
-
-// A value that a script stored into __module_ptr does not carry the module kind: refused.
-module* module_for_state_soft(lua_State* L) {
-    push_global(L, "__module_ptr");
-    module* found = has_kind(L, -1, &handle_kind<module>::tag) ? *static_cast<module**>(lua_touserdata(L, -1))
-                                                                : nullptr;
+    module* found = own ? module_of_state(L) : nullptr;
+    if (!found) luaL_argerror(L, -1, "module* is missing");
     lua_pop(L, 1);
     return found;
 }
 
 int error_handler_index_for_state(lua_State* L) {
-    module* found = module_for_state_soft(L);
+    module* found = module_of_state(L);
     return found ? found->handler_index() : 0;
 }

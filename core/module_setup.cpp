@@ -1,14 +1,14 @@
 // Building a module's Lua state, stage by stage.
 #include <algorithm>
 
+#include "core/error_text.h"
 #include "core/file_buffer.h"
 #include "core/global_lookup.h"
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
-#include "core/ptr_userdata.h"
 #include "core/script_guard.h"
-#include "core/text_or_null.h"
+#include "core/state_slots.h"
 #include "core/window_hooks.h"
 #include "hostapi/script_api.h"
 
@@ -32,8 +32,9 @@ module::module(const std::string& folder, const std::string& init_script_path, c
         SKVDebugString("Unable to set up Lua.");
         return;
     }
+    fill_state_slots(L, this);
     luaL_openlibs(L);
-    push_ptr_userdata(L, this);
+    push_slot(L, slot_module);
     lua_setglobal(L, "__module_ptr");
     log_message(L, "Running %s\n", name_.c_str());
     register_script_api(L);
@@ -57,7 +58,9 @@ void module::set_up(const std::string& init_script_path, const std::string& scri
     status = run_protected(L, 0, handler);
     if (status != 0) return fail_stage("run init script", status, true);
 
-    push_global(L, "run_module_in_namespace");
+    // From here on script code has run: the core allocates nothing on the state outside a
+    // protected call, since a collection could run a finalizer that raises.
+    push_global(L, slot_name_run_module_in_namespace);
     file_buffer script(script_path);
     if (!script.valid()) return fail_stage("load module", -1, false);
     status = luaL_loadbuffer(L, script.data(), static_cast<size_t>(script.size()), name_.c_str());
@@ -66,14 +69,11 @@ void module::set_up(const std::string& init_script_path, const std::string& scri
     if (status != 0) return fail_stage("run module", status, true);
 }
 
+// The state closes, and with it goes everything its scripts registered before the failure:
+// timers, command handlers and notifiers of a failed module never run.
 void module::fail_stage(const char* stage, int code, bool has_message) {
-    std::string message = text_or_null(has_message ? lua_tostring(L, -1) : nullptr);
+    const std::string message = has_message ? error_text(L, -1) : "(null)";
     SKVDebugString((log_prefix('E') + "Error during " + stage + " '" + name_ + "'\n").c_str());
     log_message(L, "%s\n%s failed: %d\n", message.c_str(), stage, code);
-    // Closing the state here would leave the timers, command handlers and notifiers that the
-    // scripts registered before the failure pointing at a freed state. It is closed with the
-    // module instead, once nothing can fire into it.
-    lua_settop(L, handler);
-    detached_ = L;
-    L = nullptr;
+    close_state();
 }

@@ -4,7 +4,6 @@
 
 #include <lua.hpp>
 
-class module;
 struct dataref_entry;
 struct command_entry;
 struct timer_entry;
@@ -13,7 +12,6 @@ template <class T>
 struct handle_kind;
 
 // The address of each tag is the registry key of the kind's metatable.
-template <> struct handle_kind<module> { static inline const char tag = 0; };
 template <> struct handle_kind<dataref_entry> { static inline const char tag = 0; };
 template <> struct handle_kind<command_entry> { static inline const char tag = 0; };
 template <> struct handle_kind<timer_entry> { static inline const char tag = 0; };

@@ -4,6 +4,9 @@
 
 namespace {
 bool g_reload_pending = false;
+// Set while a reload runs: what its events ask for ("aircraft_unload", a new module's main
+// chunk, "flight_start" of the replayed airport message) would only reload it again.
+bool g_reloading = false;
 // The reference value of the deferred request; null (command, menu) replays message 103.
 void* g_pending_reference = nullptr;
 
@@ -16,24 +19,28 @@ void defer_reload(void* reference) {
 
 int reload_command_handler(SKVCommandRef, int phase, void* reference) {
     if (phase != skvCommand_Begin) return 0;
+    // Refused at the time of the request, so a deferred one cannot start a chain of reloads:
+    // asked for from "aircraft_load", or by the events and main chunks of a running reload.
+    if (!g_aircraft_loaded || g_reloading) return 0;
     if (script_code_running()) {
         // Asked for from inside script code (an event, a timer, a handler): the running state
         // and the registry entry in use must survive, so the next flight-loop call reloads.
         defer_reload(reference);
         return 0;
     }
-    if (!g_aircraft_loaded) return 0;
+    g_reloading = true;
     g_reload_on_flight_change = false;  // scripts that want it again ask anew when they run
     unload_all_modules();
     load_all_modules();
     if (!reference) SKVPluginReceiveMessage(SKV_HOST_PLUGIN_ID, SKV_MSG_AIRPORT_LOADED, nullptr);
+    g_reloading = false;
     return 0;
 }
 
 void run_pending_reload() {
     if (!g_reload_pending) return;
     g_reload_pending = false;
-    // Checks g_aircraft_loaded now, not when the script asked.
+    // Checked again: the aircraft may have gone since the script asked.
     reload_command_handler(g_reload_command, skvCommand_Begin, g_pending_reference);
 }
 

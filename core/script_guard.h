@@ -1,6 +1,12 @@
 // Knows whether script code is running, so work that would destroy a running state
-// (a reload asked for by a script) waits until the call has returned.
+// (a reload asked for by a script) waits until the call has returned; and bounds how deep
+// calls from the host into scripts may nest.
 #pragma once
+
+// Calls nest when a script's call reaches the host and the host calls back into a script: a
+// command handler running its own command, a notifier writing its own dataref. Each level
+// costs native stack, so the nesting is bounded well inside the 1 MB a host thread may have.
+inline constexpr int max_script_call_depth = 48;
 
 class script_call_scope {
 public:
@@ -11,3 +17,8 @@ public:
 };
 
 bool script_code_running();
+
+// True when a call into a script must be skipped: past the bound, and for every further
+// call until the outermost one has returned, so that calls that fan out end quickly too.
+// The first refusal writes one log line.
+bool script_call_refused();

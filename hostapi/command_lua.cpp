@@ -2,7 +2,6 @@
 // command handlers reach a script's Lua functions.
 #include "core/lua_call.h"
 #include "core/module.h"
-#include "core/script_guard.h"
 #include "hostapi/commands.h"
 #include "hostapi/lua_callback.h"
 #include "hostapi/script_args.h"
@@ -11,11 +10,6 @@ namespace {
 
 constexpr const char* expected_command = "expected command";
 
-int filter_call(lua_State* L, int handler) {
-    script_call_scope scope;
-    return lua_pcall(L, 0, 1, handler);
-}
-
 command_entry* arg_command(lua_State* L, int slot) {
     return arg_handle<command_entry>(L, slot, expected_command);
 }
@@ -23,20 +17,22 @@ command_entry* arg_command(lua_State* L, int slot) {
 }  // namespace
 
 int lua_command_bridge(command_entry*, int phase, float duration, void* ref) {
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
+    int handler = 0;
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
     if (!L) return 1;
     // With the callback variables fresh, a handler reads the current SIM_PERIOD and IN_REPLAY.
-    call_lua_fmt_with_vars(L, error_handler_index_for_state(L), "if", phase, static_cast<double>(duration));
+    call_lua_fmt_with_vars(L, handler, "if", phase, static_cast<double>(duration));
     return 1;
 }
 
 // A filter that fails passes the command.
 int lua_filter_bridge(command_entry*, int, float, void* ref) {
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
+    int handler = 0;
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
     if (!L) return 1;
-    const placed_handler h = place_error_handler(L, error_handler_index_for_state(L));
+    const placed_handler h = place_error_handler(L, handler);
     int verdict = 1;
-    const int status = filter_call(L, h.index);
+    const int status = protected_script_call(L, 0, 1, h.index);
     if (status == 0)
         verdict = lua_toboolean(L, -1) ? 1 : 0;
     else

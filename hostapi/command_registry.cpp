@@ -25,23 +25,43 @@ command_entry* link_new_entry(const std::string& name, SKVCommandRef ref) {
     return e;
 }
 
-void register_handler(command_entry* e, SKVCommandCallback_f handler, int before) {
-    SKVRegisterCommandHandler(e->ref, handler, before, e);
+// What each slot is: its fields, its host handler and where that runs.
+struct slot_info {
+    command_handler_fn command_entry::*fn;
+    void* command_entry::*ref;
+    SKVCommandCallback_f handler;
+    int before;
+    const char* name;
+};
+
+const slot_info& info(command_slot slot) {
+    static const slot_info slots[] = {
+        {&command_entry::pre_fn, &command_entry::pre_ref, cmd_pre_handler, before_action, "pre"},
+        {&command_entry::main_fn, &command_entry::main_ref, cmd_main_handler, before_action, "main"},
+        {&command_entry::post_fn, &command_entry::post_ref, cmd_post_handler, after_action, "post"},
+        {&command_entry::filter_fn, &command_entry::filter_ref, cmd_filter_handler, before_action, "filter"},
+    };
+    return slots[static_cast<int>(slot)];
 }
 
-void unregister_handler(command_entry* e, SKVCommandCallback_f handler, int before) {
-    SKVUnregisterCommandHandler(e->ref, handler, before, e);
+void register_slot(command_entry* e, command_slot slot) {
+    SKVRegisterCommandHandler(e->ref, info(slot).handler, info(slot).before, e);
 }
+
+void unregister_slot(command_entry* e, command_slot slot) {
+    SKVUnregisterCommandHandler(e->ref, info(slot).handler, info(slot).before, e);
+}
+
+bool filled(const command_entry* e, command_slot slot) { return e->*info(slot).fn != nullptr; }
 
 // A slot is filled once: a second install is refused with the slot's name and changes nothing.
-bool fill_slot(lua_State* L, command_entry* e, const char* slot, command_handler_fn& slot_fn, void*& slot_ref,
-               command_handler_fn fn, void* ref) {
-    if (slot_fn) {
-        log_message(L, "ERROR: there is already a %s handler installed: %s.\n", slot, e->name.c_str());
+bool fill_slot(lua_State* L, command_entry* e, command_slot slot, command_handler_fn fn, void* ref) {
+    if (filled(e, slot)) {
+        log_message(L, "ERROR: there is already a %s handler installed: %s.\n", info(slot).name, e->name.c_str());
         return false;
     }
-    slot_fn = fn;
-    slot_ref = ref;
+    e->*info(slot).fn = fn;
+    e->*info(slot).ref = ref;
     return true;
 }
 
@@ -70,30 +90,40 @@ command_entry* cmd_create(lua_State* L, const std::string& name, const std::stri
     return e;
 }
 
+command_handler_fn cmd_slot_fn(const command_entry* entry, command_slot slot) { return entry->*info(slot).fn; }
+void* cmd_slot_ref(const command_entry* entry, command_slot slot) { return entry->*info(slot).ref; }
+
+void cmd_empty_slot(command_entry* entry, command_slot slot) {
+    if (!filled(entry, slot)) return;
+    unregister_slot(entry, slot);
+    entry->*info(slot).fn = nullptr;
+    entry->*info(slot).ref = nullptr;
+    if (slot == command_slot::main) entry->suppress_end = false;
+}
+
 void cmd_install_pre(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (fill_slot(L, entry, "pre", entry->pre_fn, entry->pre_ref, fn, ref))
-        register_handler(entry, cmd_pre_handler, before_action);
+    if (fill_slot(L, entry, command_slot::pre, fn, ref)) register_slot(entry, command_slot::pre);
 }
 
 void cmd_install_post(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (fill_slot(L, entry, "post", entry->post_fn, entry->post_ref, fn, ref))
-        register_handler(entry, cmd_post_handler, after_action);
+    if (fill_slot(L, entry, command_slot::post, fn, ref)) register_slot(entry, command_slot::post);
 }
 
 void cmd_install_filter(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (fill_slot(L, entry, "filter", entry->filter_fn, entry->filter_ref, fn, ref))
-        register_handler(entry, cmd_filter_handler, before_action);
+    if (fill_slot(L, entry, command_slot::filter, fn, ref)) register_slot(entry, command_slot::filter);
 }
 
 // The host runs a command's before-handlers newest first, so the main handler goes in
 // under pre and filter: it then runs after them whatever the order of installation.
 void cmd_install_main(lua_State* L, command_entry* entry, command_handler_fn fn, void* ref) {
-    if (!fill_slot(L, entry, "main", entry->main_fn, entry->main_ref, fn, ref)) return;
-    if (entry->pre_fn) unregister_handler(entry, cmd_pre_handler, before_action);
-    if (entry->filter_fn) unregister_handler(entry, cmd_filter_handler, before_action);
-    register_handler(entry, cmd_main_handler, before_action);
-    if (entry->pre_fn) register_handler(entry, cmd_pre_handler, before_action);
-    if (entry->filter_fn) register_handler(entry, cmd_filter_handler, before_action);
+    if (!fill_slot(L, entry, command_slot::main, fn, ref)) return;
+    const bool pre = filled(entry, command_slot::pre);
+    const bool filter = filled(entry, command_slot::filter);
+    if (pre) unregister_slot(entry, command_slot::pre);
+    if (filter) unregister_slot(entry, command_slot::filter);
+    register_slot(entry, command_slot::main);
+    if (pre) register_slot(entry, command_slot::pre);
+    if (filter) register_slot(entry, command_slot::filter);
 }
 
 void cmd_begin(command_entry* entry) { SKVCommandBegin(entry->ref); }
@@ -103,10 +133,8 @@ void cmd_once(command_entry* entry) { SKVCommandOnce(entry->ref); }
 void cmd_cleanup_all() {
     while (command_entry* e = g_command_list) {
         g_command_list = e->next;
-        if (e->pre_fn) unregister_handler(e, cmd_pre_handler, before_action);
-        if (e->main_fn) unregister_handler(e, cmd_main_handler, before_action);
-        if (e->post_fn) unregister_handler(e, cmd_post_handler, after_action);
-        if (e->filter_fn) unregister_handler(e, cmd_filter_handler, before_action);
+        for (command_slot slot : all_command_slots)
+            if (filled(e, slot)) unregister_slot(e, slot);
         delete e;
     }
 }

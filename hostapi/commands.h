@@ -43,6 +43,15 @@ void cmd_end(command_entry* entry);
 void cmd_once(command_entry* entry);
 void cmd_cleanup_all();
 
+// The four slots, for code that treats them alike.
+enum class command_slot { pre, main, post, filter };
+inline constexpr command_slot all_command_slots[] = {command_slot::pre, command_slot::main, command_slot::post,
+                                                     command_slot::filter};
+command_handler_fn cmd_slot_fn(const command_entry* entry, command_slot slot);
+void* cmd_slot_ref(const command_entry* entry, command_slot slot);
+// Unregisters the slot's host handler and leaves the slot empty, as if it was never filled.
+void cmd_empty_slot(command_entry* entry, command_slot slot);
+
 int cmd_pre_handler(SKVCommandRef command, int phase, void* ref);
 int cmd_main_handler(SKVCommandRef command, int phase, void* ref);
 int cmd_post_handler(SKVCommandRef command, int phase, void* ref);

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
+#include "core/state_slots.h"
 #include "hostapi/script_args.h"
 
 // Records are the only things carved from the module's unaligned block allocator; at 16 bytes
@@ -16,8 +17,7 @@ lua_callback* callback_make(lua_State* L, int slot) {
     module* owner = module_for_state(L);
     auto* cb = static_cast<lua_callback*>(owner->arena_alloc(sizeof(lua_callback)));
     // The module's main state, not L: L may be a coroutine that is gone by the time the
-    // callback fires. Both share one registry. A module whose set-up failed has no main
-    // state on record; its callbacks keep the calling one.
+    // callback fires. Both share one registry.
     cb->L = owner->state() != nullptr ? owner->state() : L;
     lua_pushvalue(L, idx);
     cb->ref = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -29,25 +29,30 @@ lua_callback* callback_make_optional(lua_State* L, int slot) {
     return callback_make(L, slot);
 }
 
-lua_State* callback_push(lua_callback* cb) {
+// A record stays reachable only while its state is open (the registries drop it when the state
+// closes), so its state can be read; the module decides whether it still takes calls.
+lua_State* callback_push(lua_callback* cb, int* handler) {
     if (cb == nullptr) return nullptr;
     lua_State* L = cb->L;
+    const module* owner = module_of_state(L);
+    if (owner == nullptr || !owner->accepts_calls()) return nullptr;
     lua_rawgeti(L, LUA_REGISTRYINDEX, cb->ref);
     if (!lua_isfunction(L, -1)) {
         log_message(L, "ERROR: we did not persist a closure?!?");
         lua_pop(L, 1);
         return nullptr;
     }
+    if (handler) *handler = owner->handler_index();
     return L;
 }
 
-// Fired by the host, outside any Lua call, so nothing here may raise: the handler lookup
-// gives 0 rather than an error when a script has replaced __module_ptr. The plain call:
-// timers and notifiers run between events, and the callback variables belong to events.
+// Fired by the host, outside any Lua call, so nothing here may raise. The plain call: timers
+// and notifiers run between events, and the callback variables belong to events.
 static void fire(void* ref) {
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
+    int handler = 0;
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
     if (L == nullptr) return;
-    call_lua_fmt(L, error_handler_index_for_state(L), "");
+    call_lua_fmt(L, handler, "");
 }
 
 void callback_fire_timer(void* ref) { fire(ref); }

@@ -10,6 +10,7 @@
 
 #include "core/module.h"
 #include "core/ptr_userdata.h"
+#include "core/state_slots.h"
 #include "hostapi/datarefs.h"
 
 namespace {
@@ -66,7 +67,7 @@ lua_State* cache_state(lua_State* L) {
     const bool main_thread = lua_pushthread(L) == 1;
     lua_pop(L, 1);
     if (main_thread) return L;
-    const module* owner = module_for_state_soft(L);
+    const module* owner = module_of_state(L);
     return owner && owner->state() ? owner->state() : L;
 }
 
@@ -140,10 +141,28 @@ bool push_accessor_value(lua_State* L, const lookup_key& key) {
     return true;
 }
 
+// Each parent lookup runs this lookup again through the parent's metatable, in C: a namespace
+// that is its own parent, or a very long chain, would otherwise overflow the native stack.
+constexpr int max_parent_depth = 64;
+int g_parent_depth = 0;
+
+// Counts the parents being looked into; the count also drops when an error unwinds past it.
+class parent_depth_scope {
+public:
+    parent_depth_scope() { ++g_parent_depth; }
+    ~parent_depth_scope() { --g_parent_depth; }
+    parent_depth_scope(const parent_depth_scope&) = delete;
+    parent_depth_scope& operator=(const parent_depth_scope&) = delete;
+};
+
 // The enclosing namespace decides, through normal indexing; no parent gives nil.
 void push_parent_value(lua_State* L) {
     push_raw_field(L, ns_table, "parent");
     if (lua_isnil(L, -1)) return;
+    if (g_parent_depth >= max_parent_depth)
+        luaL_error(L, "namespace parents nested more than %d deep (a namespace that is its own parent?)",
+                   max_parent_depth);
+    parent_depth_scope deeper;
     lua_pushvalue(L, ns_key);
     lua_gettable(L, -2);
 }
@@ -151,6 +170,13 @@ void push_parent_value(lua_State* L) {
 }  // namespace
 
 void namespace_cache_clear() { g_dref_read_cache.clear(); }
+
+void namespace_cache_drop_state(lua_State* L) {
+    auto first = g_dref_read_cache.lower_bound(read_cache_probe(L, std::string_view()));
+    auto last = first;
+    while (last != g_dref_read_cache.end() && last->first.first == L) ++last;
+    g_dref_read_cache.erase(first, last);
+}
 
 int namespace_read_native(lua_State* L) {
     luaL_checktype(L, ns_table, LUA_TTABLE);

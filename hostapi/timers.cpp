@@ -76,6 +76,18 @@ void timer_cleanup_all() {
     }
 }
 
+void timer_remove_if(bool (*pick)(const timer_entry& entry, void* context), void* context) {
+    timer_entry** link = &g_timer_list;
+    while (timer_entry* e = *link) {
+        if (!pick(*e, context)) {
+            link = &e->next;
+            continue;
+        }
+        *link = e->next;
+        delete e;
+    }
+}
+
 int RavloCreateTimer(lua_State* L) {
     lua_callback* cb = callback_make_optional(L, -1);
     if (cb == nullptr) return 0;

@@ -22,6 +22,13 @@ double timer_remaining(const timer_entry* entry);
 void timer_fire_due(double now);
 double timer_clock();
 void timer_cleanup_all();
+// Unlinks and destroys every timer the predicate picks. Not to be called during a pass.
+void timer_remove_if(bool (*pick)(const timer_entry& entry, void* context), void* context);
+template <class Pick>
+void timer_remove_if(Pick pick) {
+    timer_remove_if([](const timer_entry& entry, void* context) { return (*static_cast<Pick*>(context))(entry); },
+                    &pick);
+}
 
 // The Lua functions.
 int RavloCreateTimer(lua_State* L);

@@ -91,11 +91,12 @@ TEST_F(LuaCall, SuccessKeepsTheStack) {
     EXPECT_EQ(plane.log(), "");
 }
 
+// The handler never got to report: the call says that it failed.
 TEST_F(LuaCall, BrokenTracebackGivesErrorInHandler) {
     luaL_dostring(L, "debug = nil");
     lua_getglobal(L, "fail_text");
     EXPECT_EQ(call_lua_fmt(L, handler, ""), LUA_ERRERR);
-    EXPECT_EQ(plane.log(), "");
+    EXPECT_EQ(plane.log_without_times(), "T I/LUA: lua call failed code: 5, msg: error in error handling\n");
 }
 
 TEST_F(LuaCall, WithVarsRefreshesReplayAndPeriod) {

@@ -104,20 +104,36 @@ TEST(ModuleSetUp, AppliesTheJitDefaults) {
     EXPECT_EQ(plane.log_without_times().find("traceback"), std::string::npos) << plane.log();
 }
 
-// Timers and handlers that a script set up before its set-up failed keep naming its state,
-// so the state stays open (out of reach of events) until the module is destroyed.
-TEST(ModuleSetUp, FailedStateStaysOpenForCallbacksMadeBeforeTheFailure) {
+// A module whose set-up fails is inert: the timers, command handlers and notifiers its script
+// set up before the failure never run, and the commands behave as if it never touched them.
+TEST(ModuleSetUp, FailedModuleLeavesNothingRunning) {
     plugin_fixture plane{{{"a", R"(
-        local timer = RavloCreateTimer(function() print("timer still fires") end)
+        local timer = RavloCreateTimer(function() print("timer ran") end)
         RavloRunTimer(timer, 0, 0.01)
+        RavloReplaceCommand(RavloCreateCommand("t/replaced", ""), function() print("handler ran") end)
+        RavloWrapCommand(RavloFindCommand("t/wrapped"), function() print("before ran") end,
+                         function() print("after ran") end)
+        RavloFilterCommand(RavloFindCommand("t/wrapped"), function() print("filter ran") return false end)
+        RavloCreateDataRef("t/arr", "array[2]", "yes", function() print("notifier ran") end)
         error("late failure")
-    )"}}};
+    )"},
+                          {"b", "function flight_start() print('bystander works') end"}}};
+    skv_host::create_host_command("t/wrapped", "");
     plane.start();
     ASSERT_EQ(g_modules[0]->state(), nullptr);
     plane.begin_flight();
     plane.run_frames(3);
-    EXPECT_NE(plane.log().find("timer still fires"), std::string::npos) << plane.log();
-    plane.stop();  // closes the state, then clears the timers
+    skv_host::clear_command_actions();
+    skv_host::command_once("t/replaced");
+    skv_host::command_once("t/wrapped");
+    skv_host::write_array("t/arr", {1, 2}, 0);
+    plane.run_frames(1);
+
+    for (const char* never : {"timer ran", "handler ran", "before ran", "after ran", "filter ran", "notifier ran"})
+        EXPECT_EQ(plane.log().find(never), std::string::npos) << never;
+    EXPECT_EQ(skv_host::command_actions(),
+              (std::vector<std::string>{"t/replaced:0", "t/replaced:2", "t/wrapped:0", "t/wrapped:2"}));
+    EXPECT_NE(plane.log().find("bystander works"), std::string::npos);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ TEST_F(HandleKinds, EachKindOnlyAcceptsItself) {
     push_ptr_userdata(L, dataref);
     EXPECT_TRUE(has_kind(L, -1, &handle_kind<dataref_entry>::tag));
     EXPECT_FALSE(has_kind(L, -1, &handle_kind<command_entry>::tag));
-    EXPECT_FALSE(has_kind(L, -1, &handle_kind<module>::tag));
     EXPECT_EQ(get_ptr_userdata<dataref_entry>(L, -1, "expected dataref"), dataref);
     lua_pop(L, 1);
 
@@ -72,29 +71,53 @@ TEST_F(HandleKinds, ScriptsCannotReadOrReplaceTheMetatable) {
     lua_pop(L, 1);
 }
 
-TEST(ModuleForState, FindsTheModuleOnlyThroughItsOwnKind) {
-    plugin_fixture plane{{{"a", ""}}};
+// Runs module_for_state as a Lua C function would, giving the module or the error text.
+std::string module_lookup_result(lua_State* L, module** found) {
+    lua_pushcfunction(L, [](lua_State* S) {
+        lua_pushlightuserdata(S, module_for_state(S));
+        return 1;
+    });
+    if (lua_pcall(L, 0, 1, 0) != 0) {
+        std::string error = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        *found = nullptr;
+        return error;
+    }
+    *found = static_cast<module*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return "";
+}
+
+TEST(ModuleForState, KnowsTheModulesOwnValueByIdentity) {
+    plugin_fixture plane{{{"a", "saved = __module_ptr"}}};
     plane.start();
     module* m = g_modules[0].get();
     lua_State* L = m->state();
-    EXPECT_EQ(module_for_state(L), m);
-    EXPECT_EQ(module_for_state_soft(L), m);
-    EXPECT_EQ(error_handler_index_for_state(L), 1);
-
-    // A dataref handle stored into __module_ptr is refused, as is a plain value.
-    push_ptr_userdata<dataref_entry>(L, nullptr);
-    lua_setglobal(L, "__module_ptr");
-    EXPECT_EQ(module_for_state_soft(L), nullptr);
-    EXPECT_EQ(error_handler_index_for_state(L), 0);
-    luaL_dostring(L, "__module_ptr = nil");
-    EXPECT_EQ(module_for_state_soft(L), nullptr);
-    lua_pushcfunction(L, [](lua_State* S) {
-        module_for_state(S);
-        return 0;
-    });
-    ASSERT_NE(lua_pcall(L, 0, 0, 0), 0);
-    EXPECT_NE(std::string(lua_tostring(L, -1)).find("module* is missing"), std::string::npos);
+    module* found = nullptr;
+    EXPECT_EQ(module_lookup_result(L, &found), "");
+    EXPECT_EQ(found, m);
+    ASSERT_EQ(luaL_dostring(L, "return getmetatable(__module_ptr)"), 0);
+    EXPECT_TRUE(lua_isnil(L, -1)) << "the value has no metatable";
     lua_pop(L, 1);
+
+    struct clobber {
+        const char* label;
+        const char* code;
+    };
+    const clobber clobbers[] = {
+        {"a dataref handle", "__module_ptr = RavloCreateDataRef('x/y', 'number', 'no')"},
+        {"nil", "__module_ptr = nil"},
+        {"a new userdata", "__module_ptr = newproxy()"},
+    };
+    for (const clobber& each : clobbers) {
+        ASSERT_EQ(luaL_dostring(L, each.code), 0) << each.label;
+        EXPECT_NE(module_lookup_result(L, &found).find("module* is missing"), std::string::npos) << each.label;
+        // Events still find the handler through the state itself.
+        EXPECT_EQ(error_handler_index_for_state(L), 1) << each.label;
+    }
+    ASSERT_EQ(luaL_dostring(L, "__module_ptr = saved"), 0);
+    EXPECT_EQ(module_lookup_result(L, &found), "");
+    EXPECT_EQ(found, m);
 }
 
 }  // namespace

@@ -134,4 +134,43 @@ TEST(ReloadCommand, StopDropsAWaitingReload) {
     }
 }
 
+// A reload asked for while no aircraft is marked loaded is refused when asked, so it never
+// starts a chain of reloads; one asked for while the aircraft is loaded runs once.
+struct script_request_case {
+    const char* label;
+    const char* script;
+    bool user_reload;  // the user reloads from the menu once the flight runs
+    size_t runs;       // "Running" lines after a stretch of frames
+};
+
+const script_request_case script_request_cases[] = {
+    {"from_aircraft_load", "function aircraft_load() reload_now() end", false, 1},
+    {"from_the_main_chunk_during_a_reload", "if RavloFindCommand('tarnel/ravlo/reload_all_scripts') then reload_now() end",
+     true, 2},
+    {"from_aircraft_unload_during_a_reload", "function aircraft_unload() reload_now() end", true, 2},
+    {"from_flight_start_runs_once", "function flight_start() reload_now() end", false, 2},
+};
+
+class ReloadAskedByScript : public testing::TestWithParam<script_request_case> {};
+
+TEST_P(ReloadAskedByScript, RunsAtMostOnce) {
+    const script_request_case& c = GetParam();
+    plugin_fixture plane{{{"a", std::string(
+                                    "local function reload_now()\n"
+                                    "    RavloCommandOnce(RavloFindCommand('tarnel/ravlo/reload_all_scripts'))\n"
+                                    "end\n") +
+                                    c.script}}};
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(2);
+    if (c.user_reload) {
+        ASSERT_TRUE(skv_host::click_menu("Plugins/Plane/Reload Scripts"));
+    }
+    plane.run_frames(10);
+    EXPECT_EQ(count_of(plane.log(), "Running scripts/a/a.lua"), c.runs) << plane.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReloadAskedByScript, testing::ValuesIn(script_request_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace

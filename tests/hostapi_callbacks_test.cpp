@@ -144,12 +144,13 @@ TEST_F(Callbacks, ARecordMadeInACoroutineOutlivesIt) {
     EXPECT_EQ(global_number("calls"), 1);
 }
 
-TEST_F(Callbacks, FiringInAStateWithoutModuleRaisesNothing) {
-    // Without the module the handler is unknown: the failure is logged by the call itself.
+// The state knows its module without the global, so a script that clobbers it still gets
+// its errors reported, and nothing raises into the host.
+TEST_F(Callbacks, FiringAfterTheScriptClobberedItsModulePointer) {
     ASSERT_EQ(run_lua("make_required(function() error('boom', 0) end) __module_ptr = nil"), "");
     plane.clear_log();
     callback_fire_timer(g_made);
-    EXPECT_NE(plane.log().find("lua call failed code: 2, msg: boom\n"), std::string::npos) << plane.log();
+    EXPECT_NE(plane.log().find("traceback: boom\n"), std::string::npos) << plane.log();
 }
 
 TEST(CallbackRecords, LiveInTheModulesBlocks) {

@@ -126,16 +126,16 @@ TEST_F(Commands, RaisingFilterIsReported) {
     EXPECT_NE(plane.log().find("filter broke"), std::string::npos);
 }
 
-// Without its module pointer a state has no traceback handler to report the failure.
-TEST_F(Commands, FilterFailureWithoutATracebackHandlerIsStillLogged) {
+// A script that clobbers its module pointer still has its filter's failure reported once.
+TEST_F(Commands, FilterFailureAfterTheModulePointerIsGoneIsStillReported) {
     start(R"(
         RavloFilterCommand(RavloFindCommand("t/cmd"), function() error("filter broke") end)
         __module_ptr = nil
     )");
     skv_host::command_once("t/cmd");
     EXPECT_EQ(seen(), (strings{"host:0", "host:2"}));
-    EXPECT_EQ(count_of(plane.log(), "traceback: "), 0u);
-    EXPECT_EQ(count_of(plane.log(), "lua call failed code: 2, msg: "), 1u);
+    EXPECT_EQ(count_of(plane.log(), "traceback: "), 1u);
+    EXPECT_EQ(count_of(plane.log(), "lua call failed"), 0u);
     EXPECT_NE(plane.log().find("filter broke"), std::string::npos);
 }
 
