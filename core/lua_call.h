@@ -30,4 +30,9 @@ int protected_script_call(lua_State* L, int arguments, int results, int handler)
 void remove_error_handler(lua_State* L, placed_handler placed);
 void set_callback_vars(lua_State* L, int handler);
 int push_error_handler(lua_State* L);
+
+// Every module pushes its traceback handler first, so it sits at the bottom of the module's
+// stack for the module's life. Callbacks fired by the host use this index directly; when they
+// run inside a script's own call, place_error_handler sees that it names something else.
+inline constexpr int module_handler_index = 1;
 int traceback_handler(lua_State* L);

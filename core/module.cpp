@@ -12,9 +12,15 @@ module::~module() {
     arena_free_all(arena);
 }
 
+void module::stop_calls() {
+    if (!accepts_calls_) return;
+    accepts_calls_ = false;
+    if (L) drop_callbacks_of_state(L);
+}
+
 // Closing runs script code (close callbacks, finalizers), which may reach the host and through
-// it any module. Calls into this one are refused from the start; what its scripts registered,
-// also while closing, is dropped from the registries before the records' memory goes.
+// it any module. What this module's scripts registered is gone before that code runs, and no
+// new callback can be made while it does.
 void module::close_state() {
     if (!L) return;
     stop_calls();
@@ -24,7 +30,7 @@ void module::close_state() {
         ReleaseScriptTextures(L);
         lua_close(L);
     }
-    drop_callbacks_of_state(L);  // compares the address only: the state is gone
+    drop_callbacks_of_state(L);  // a lookup may have cached a mapping while closing
     L = nullptr;
 }
 

@@ -39,7 +39,9 @@ public:
     int handler_index() const { return handler; }
     // False once the module is going away: from then on no host call reaches its scripts.
     bool accepts_calls() const { return accepts_calls_; }
-    void stop_calls() { accepts_calls_ = false; }
+    // Drops what the scripts registered (timers, command handlers, notifiers) and refuses
+    // new callbacks: script code that runs while the state closes reaches no script.
+    void stop_calls();
 
     // Compiles a file of the module's folder; raises "Unable to load script file: %s".
     int load_relative_script(const char* file_name);

@@ -45,7 +45,7 @@ module::module(const std::string& folder, const std::string& init_script_path, c
 void module::set_up(const std::string& init_script_path, const std::string& script_path) {
     file_buffer init(init_script_path);
     if (!init.valid()) return fail_stage("load init script", -1, false);
-    handler = push_error_handler(L);
+    handler = push_error_handler(L);  // the first value on the stack: module_handler_index
 
     int status = luaL_loadstring(L, jit_defaults);
     if (status != 0) return fail_stage("set jit defaults", status, true);

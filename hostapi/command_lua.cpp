@@ -17,20 +17,18 @@ command_entry* arg_command(lua_State* L, int slot) {
 }  // namespace
 
 int lua_command_bridge(command_entry*, int phase, float duration, void* ref) {
-    int handler = 0;
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
     if (!L) return 1;
     // With the callback variables fresh, a handler reads the current SIM_PERIOD and IN_REPLAY.
-    call_lua_fmt_with_vars(L, handler, "if", phase, static_cast<double>(duration));
+    call_lua_fmt_with_vars(L, module_handler_index, "if", phase, static_cast<double>(duration));
     return 1;
 }
 
 // A filter that fails passes the command.
 int lua_filter_bridge(command_entry*, int, float, void* ref) {
-    int handler = 0;
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
     if (!L) return 1;
-    const placed_handler h = place_error_handler(L, handler);
+    const placed_handler h = place_error_handler(L, module_handler_index);
     int verdict = 1;
     const int status = protected_script_call(L, 0, 1, h.index);
     if (status == 0)

@@ -3,7 +3,6 @@
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
-#include "core/state_slots.h"
 #include "hostapi/script_args.h"
 
 // Records are the only things carved from the module's unaligned block allocator; at 16 bytes
@@ -15,6 +14,10 @@ lua_callback* callback_make(lua_State* L, int slot) {
     if (lua_isnoneornil(L, idx)) luaL_argerror(L, idx, "nil not allowed for callback");
     luaL_checktype(L, idx, LUA_TFUNCTION);
     module* owner = module_for_state(L);
+    if (!owner->accepts_calls()) {
+        log_message(L, "ERROR: %s is going away; no callback is made.\n", owner->name().c_str());
+        luaL_error(L, "no callback is made while the module is going away");
+    }
     auto* cb = static_cast<lua_callback*>(owner->arena_alloc(sizeof(lua_callback)));
     // The module's main state, not L: L may be a coroutine that is gone by the time the
     // callback fires. Both share one registry.
@@ -29,30 +32,26 @@ lua_callback* callback_make_optional(lua_State* L, int slot) {
     return callback_make(L, slot);
 }
 
-// A record stays reachable only while its state is open (the registries drop it when the state
-// closes), so its state can be read; the module decides whether it still takes calls.
-lua_State* callback_push(lua_callback* cb, int* handler) {
+// A record is reachable only while its module takes calls: the registries drop it when the
+// module stops taking them, before its state closes.
+lua_State* callback_push(lua_callback* cb) {
     if (cb == nullptr) return nullptr;
     lua_State* L = cb->L;
-    const module* owner = module_of_state(L);
-    if (owner == nullptr || !owner->accepts_calls()) return nullptr;
     lua_rawgeti(L, LUA_REGISTRYINDEX, cb->ref);
     if (!lua_isfunction(L, -1)) {
         log_message(L, "ERROR: we did not persist a closure?!?");
         lua_pop(L, 1);
         return nullptr;
     }
-    if (handler) *handler = owner->handler_index();
     return L;
 }
 
 // Fired by the host, outside any Lua call, so nothing here may raise. The plain call: timers
 // and notifiers run between events, and the callback variables belong to events.
 static void fire(void* ref) {
-    int handler = 0;
-    lua_State* L = callback_push(static_cast<lua_callback*>(ref), &handler);
+    lua_State* L = callback_push(static_cast<lua_callback*>(ref));
     if (L == nullptr) return;
-    call_lua_fmt(L, handler, "");
+    call_lua_fmt(L, module_handler_index, "");
 }
 
 void callback_fire_timer(void* ref) { fire(ref); }

@@ -33,9 +33,10 @@ local function at_close()
         local number = RavloFindDataRef("t/" .. name .. "/num")
         RavloSetNumber(number, RavloGetNumber(number) + 1)
     end
+    print("finalizer " .. me .. " done")
+    -- Refused: no callback is made while the module goes away.
     local late = RavloCreateTimer(function() print("late timer " .. me .. " ran") end)
     RavloRunTimer(late, 0, 0)
-    print("finalizer " .. me .. " done")
 end
 )" + finalizer;
 }
@@ -72,6 +73,7 @@ TEST_P(Teardown, FinalizersReachNoModuleThatIsGoingAway) {
     const std::string log = plane.log();
     EXPECT_EQ(count_of(log, "finalizer a done"), 1u) << log;
     EXPECT_EQ(count_of(log, "finalizer b done"), 1u) << log;
+    EXPECT_EQ(count_of(log, "is going away; no callback is made."), 2u) << log;
     for (const char* never : {"handler a ran", "handler b ran", "notifier a ran", "notifier b ran", "late timer"})
         EXPECT_EQ(log.find(never), std::string::npos) << never << "\n" << log;
     if (c.reload) {
