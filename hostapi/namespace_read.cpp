@@ -55,7 +55,7 @@ int give_top(lua_State* L) {
 // The entry of a dataref handle that can be read directly: a number or a string.
 dataref_entry* cacheable_entry(lua_State* L, int idx) {
     if (!has_kind(L, idx, &handle_kind<dataref_entry>::tag)) return nullptr;
-    dataref_entry* entry = *static_cast<dataref_entry**>(lua_touserdata(L, idx));
+    auto* entry = static_cast<dataref_entry*>(static_cast<handle_block*>(lua_touserdata(L, idx))->address);
     if (!entry) return nullptr;
     const int type = dref_get_type(entry);
     return type == 1 || type == 3 ? entry : nullptr;

@@ -37,14 +37,15 @@ TEST_F(HandleKinds, OtherValuesAreNotHandles) {
     lua_newuserdata(L, sizeof(void*));
     lua_pushnumber(L, 1);
     lua_newtable(L);
-    // A userdata whose own metatable holds some other light userdata where the mark goes.
-    lua_newuserdata(L, sizeof(void*));
-    lua_newtable(L);
-    lua_pushlightuserdata(L, &L);
-    lua_rawseti(L, -2, 1);
-    lua_setmetatable(L, -2);
-    for (int idx = -5; idx <= -1; ++idx) EXPECT_FALSE(has_kind(L, idx, &handle_kind<dataref_entry>::tag)) << idx;
-    lua_pop(L, 5);
+    lua_pushstring(L, "0123456789abcdef");  // as long as a handle block
+    // A userdata of a handle's size whose second word is not the mark.
+    *static_cast<handle_block*>(lua_newuserdata(L, sizeof(handle_block))) = {&L, &L};
+    for (int idx = -6; idx <= -1; ++idx) EXPECT_FALSE(has_kind(L, idx, &handle_kind<dataref_entry>::tag)) << idx;
+    lua_pop(L, 6);
+    // Nor what scripts can make: io files, proxies, buffers.
+    ASSERT_EQ(luaL_dostring(L, "return io.stdout, newproxy(true), string"), 0);
+    for (int idx = -3; idx <= -1; ++idx) EXPECT_FALSE(has_kind(L, idx, &handle_kind<dataref_entry>::tag)) << idx;
+    lua_pop(L, 3);
 }
 
 int read_command(lua_State* L) {
@@ -59,16 +60,6 @@ TEST_F(HandleKinds, WrongKindRaisesTheArgumentError) {
     ASSERT_NE(luaL_dostring(L, "read_command(dataref)"), 0);
     EXPECT_NE(std::string(lua_tostring(L, -1)).find("bad argument #1 to 'read_command' (expected command)"),
               std::string::npos);
-}
-
-TEST_F(HandleKinds, ScriptsCannotReadOrReplaceTheMetatable) {
-    push_ptr_userdata<dataref_entry>(L, nullptr);
-    lua_setglobal(L, "dataref");
-    ASSERT_EQ(luaL_dostring(L, "return getmetatable(dataref)"), 0);
-    EXPECT_TRUE(lua_isboolean(L, -1) && !lua_toboolean(L, -1));
-    lua_pop(L, 1);
-    EXPECT_NE(luaL_dostring(L, "setmetatable(dataref, {})"), 0);
-    lua_pop(L, 1);
 }
 
 // Runs module_for_state as a Lua C function would, giving the module or the error text.
