@@ -1,11 +1,13 @@
 // The registry of datarefs: finding, binding, creating, announcing and clearing entries.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/log.h"
 #include "hostapi/dataref_accessors.h"
 #include "hostapi/dataref_convert.h"
+#include "hostapi/dataref_index.h"
 #include "hostapi/datarefs.h"
 #include "hostapi/namespace_read.h"
 
@@ -16,18 +18,16 @@ namespace {
 constexpr int browser_add_dataref_message = 0x01000000;
 constexpr const char* browser_signature = "skyvardsdk.examples.RefBrowser";
 
-dataref_entry* find_entry(const std::string& name) {
-    for (dataref_entry* entry = g_dataref_list; entry; entry = entry->next)
-        if (entry->name == name) return entry;
-    return nullptr;
-}
+// Names are unique in the list, so the index gives the one entry a walk would find.
+dataref_entry* find_entry(const std::string& name) { return dref_index_find(name); }
 
 dataref_entry* push_front_entry(const std::string& name) {
-    auto* entry = new dataref_entry;
+    auto entry = std::make_unique<dataref_entry>();
     entry->name = name;
+    dref_index_insert(entry.get());  // first, so a failure leaves the list as it was
     entry->next = g_dataref_list;
-    g_dataref_list = entry;
-    return entry;
+    g_dataref_list = entry.get();
+    return entry.release();
 }
 
 int types_for_code(int type_code) {
@@ -149,6 +149,7 @@ void dref_warn_undefined() {
 void dref_cleanup_all() {
     while (dataref_entry* entry = g_dataref_list) {
         g_dataref_list = entry->next;
+        dref_index_erase(entry);
         if (entry->ref && entry->owned) SKVUnregisterDataAccessor(entry->ref);
         delete entry;
     }
