@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/log.h"
 #include "hostapi/dataref_accessors.h"
@@ -118,6 +119,9 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
         log_message(L, "ERROR: %s is used by another plugin.\n", name.c_str());
         return nullptr;
     }
+    // Everything that may fail for want of memory comes first, so a failure leaves neither an
+    // entry nor a host dataref behind.
+    std::vector<double> elements(type_code == 2 ? static_cast<size_t>(std::max(array_size, 0)) : 0, 0.0);
     if (!entry) entry = push_front_entry(name);
     entry->index = -1;
     entry->owned = 1;
@@ -125,8 +129,8 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
     entry->notify_ref = notify_ref;
     entry->number = 0.0;
     entry->types = types;
+    entry->elements = std::move(elements);
     register_accessors(entry, writable);
-    if (type_code == 2) entry->elements.assign(static_cast<size_t>(std::max(array_size, 0)), 0.0);
     return entry;
 }
 
