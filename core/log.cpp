@@ -3,9 +3,30 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 constexpr size_t line_buffer_size = 2048;
+
+// A text longer than the buffer loses its tail. When the whole text ended its line, the cut
+// one ends it too, so the next line of the host log does not run on from it.
+void keep_line_end(char (&buffer)[line_buffer_size], int length, bool whole_ends_line) {
+    if (length >= static_cast<int>(line_buffer_size) && whole_ends_line) buffer[line_buffer_size - 2] = '\n';
+}
+
+// Whether the whole formatted text ends with a line end. A format whose last character is
+// a line end, or that holds no conversion, settles it; otherwise the text is formatted once
+// more in full.
+bool whole_text_ends_line(const char* format, va_list args, int length) {
+    const size_t format_length = std::strlen(format);
+    if (format_length > 0 && format[format_length - 1] == '\n') return true;
+    if (std::strchr(format, '%') == nullptr || length <= 0) return false;
+    std::unique_ptr<char[]> whole(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+    if (!whole) return false;
+    std::vsnprintf(whole.get(), static_cast<size_t>(length) + 1, format, args);
+    return whole[static_cast<size_t>(length) - 1] == '\n';
+}
 
 void write_log_and_stdout(const char* prefix, const char* text) {
     SKVDebugString(prefix);
@@ -27,11 +48,12 @@ void write_location_lines(lua_State* L, std::string& prefix) {
         lua_getinfo(L, "nSl", &ar);
         const char* indent = level == 0 ? "" : " -> ";
         char line[line_buffer_size];
-        if (ar.name)
-            std::snprintf(line, sizeof line, "%sIn %s on line %d of '%s':\n", indent, ar.name, ar.currentline,
-                          level_source(ar));
-        else
-            std::snprintf(line, sizeof line, "%sOn line %d of '%s':\n", indent, ar.currentline, level_source(ar));
+        const int length =
+            ar.name ? std::snprintf(line, sizeof line, "%sIn %s on line %d of '%s':\n", indent, ar.name,
+                                    ar.currentline, level_source(ar))
+                    : std::snprintf(line, sizeof line, "%sOn line %d of '%s':\n", indent, ar.currentline,
+                                    level_source(ar));
+        keep_line_end(line, length, true);
         write_log_and_stdout(prefix.c_str(), line);
     }
 }
@@ -56,9 +78,14 @@ int log_message(lua_State* L, const char* format, ...) {
     char message[line_buffer_size];
     va_list args;
     va_start(args, format);
+    va_list again;
+    va_copy(again, args);
     int length = std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     if (length < 0) message[0] = '\0';
+    if (length >= static_cast<int>(sizeof message))
+        keep_line_end(message, length, whole_text_ends_line(format, again, length));
+    va_end(again);
 
     std::string line = prefix + message;
     SKVDebugString(line.c_str());

@@ -1,6 +1,7 @@
 #include "core/platform_file.h"
 
 #ifdef _WIN32
+#include <sys/stat.h>
 #include <windows.h>
 
 std::wstring utf8_to_wide(const std::string& text) {
@@ -15,7 +16,14 @@ FILE* open_utf8_path(const std::string& path, const char* mode) {
     return _wfopen(utf8_to_wide(path).c_str(), utf8_to_wide(mode).c_str());
 }
 
+int64_t regular_file_size(FILE* file) {
+    struct _stat64 info;
+    if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return -1;
+    return info.st_size;
+}
+
 #else
+#include <sys/stat.h>
 
 namespace {
 constexpr wchar_t replacement_char = 0xFFFD;
@@ -56,5 +64,11 @@ std::wstring utf8_to_wide(const std::string& text) {
 }
 
 FILE* open_utf8_path(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
+int64_t regular_file_size(FILE* file) {
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return info.st_size;
+}
 
 #endif

@@ -2,8 +2,12 @@
 // elsewhere the UTF-8 bytes are the path.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 std::wstring utf8_to_wide(const std::string& text);
 FILE* open_utf8_path(const std::string& path, const char* mode);
+// The length in bytes of an open regular file; -1 for anything else (a folder, a device),
+// whose seek end means nothing.
+int64_t regular_file_size(FILE* file);

@@ -1,5 +1,6 @@
 // The ten Lua functions over dataref handles. A handle to nothing (a refused create) reads
 // as 0, the empty text or "none", and writes through it do nothing.
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +29,31 @@ struct dataref_shape {
     int size;
 };
 
-// "number", "string" or "array[n]"; a negative n is refused like an unknown type.
+// "number", "string" or "array[n]"; a negative n is refused like an unknown type, and an n
+// beyond the largest array is refused by name before anything is made.
 dataref_shape shape_from_text(lua_State* L, std::string_view text) {
     if (text == "string") return {3, 1};
     if (text == "number") return {1, 1};
     if (text.starts_with("array[")) {
         const int size = dref_parse_int(text.substr(text.find('[') + 1));
+        if (size > dref_max_array_elements)
+            luaL_argerror(L, 2, lua_pushfstring(L, "array[%d] is too large: a dataref holds at most %d elements",
+                                                size, dref_max_array_elements));
         if (size >= 0) return {2, size};
     }
     luaL_argerror(L, 2, "Type must be number, string, or array[n]");
     return {0, 0};
+}
+
+// The entry, or null after a logged refusal; false when memory ran out, with nothing made.
+bool create_entry(lua_State* L, const std::string& name, dataref_shape shape, int writable,
+                  dataref_notify_fn notify_fn, lua_callback* notifier, dataref_entry*& entry) {
+    try {
+        entry = dref_create(L, name, shape.code, shape.size, writable, notify_fn, notifier);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -57,7 +73,10 @@ int RavloCreateDataRef(lua_State* L) {
     const int writable = writable_from_text(L, writable_text);
     const dataref_shape shape = shape_from_text(L, type);
     const dataref_notify_fn notify_fn = writable && notifier ? callback_fire_notify : nullptr;
-    push_ptr_userdata(L, dref_create(L, name, shape.code, shape.size, writable, notify_fn, notifier));
+    dataref_entry* entry = nullptr;
+    if (!create_entry(L, name, shape, writable, notify_fn, notifier, entry))
+        return luaL_error(L, "not enough memory to create dataref %s of type %s", name.c_str(), type.c_str());
+    push_ptr_userdata(L, entry);
     return 1;
 }
 

@@ -1,11 +1,14 @@
 // The registry of datarefs: finding, binding, creating, announcing and clearing entries.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/log.h"
 #include "hostapi/dataref_accessors.h"
 #include "hostapi/dataref_convert.h"
+#include "hostapi/dataref_index.h"
 #include "hostapi/datarefs.h"
 #include "hostapi/namespace_read.h"
 
@@ -16,18 +19,16 @@ namespace {
 constexpr int browser_add_dataref_message = 0x01000000;
 constexpr const char* browser_signature = "skyvardsdk.examples.RefBrowser";
 
-dataref_entry* find_entry(const std::string& name) {
-    for (dataref_entry* entry = g_dataref_list; entry; entry = entry->next)
-        if (entry->name == name) return entry;
-    return nullptr;
-}
+// Names are unique in the list, so the index gives the one entry a walk would find.
+dataref_entry* find_entry(const std::string& name) { return dref_index_find(name); }
 
 dataref_entry* push_front_entry(const std::string& name) {
-    auto* entry = new dataref_entry;
+    auto entry = std::make_unique<dataref_entry>();
     entry->name = name;
+    dref_index_insert(entry.get());  // first, so a failure leaves the list as it was
     entry->next = g_dataref_list;
-    g_dataref_list = entry;
-    return entry;
+    g_dataref_list = entry.get();
+    return entry.release();
 }
 
 int types_for_code(int type_code) {
@@ -118,6 +119,9 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
         log_message(L, "ERROR: %s is used by another plugin.\n", name.c_str());
         return nullptr;
     }
+    // Everything that may fail for want of memory comes first, so a failure leaves neither an
+    // entry nor a host dataref behind.
+    std::vector<double> elements(type_code == 2 ? static_cast<size_t>(std::max(array_size, 0)) : 0, 0.0);
     if (!entry) entry = push_front_entry(name);
     entry->index = -1;
     entry->owned = 1;
@@ -125,8 +129,8 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
     entry->notify_ref = notify_ref;
     entry->number = 0.0;
     entry->types = types;
+    entry->elements = std::move(elements);
     register_accessors(entry, writable);
-    if (type_code == 2) entry->elements.assign(static_cast<size_t>(std::max(array_size, 0)), 0.0);
     return entry;
 }
 
@@ -149,6 +153,7 @@ void dref_warn_undefined() {
 void dref_cleanup_all() {
     while (dataref_entry* entry = g_dataref_list) {
         g_dataref_list = entry->next;
+        dref_index_erase(entry);
         if (entry->ref && entry->owned) SKVUnregisterDataAccessor(entry->ref);
         delete entry;
     }

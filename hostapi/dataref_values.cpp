@@ -2,9 +2,11 @@
 // or the host's dataref through every access that its type bits allow.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hostapi/dataref_convert.h"
+#include "hostapi/dataref_index.h"
 #include "hostapi/datarefs.h"
 
 namespace {
@@ -25,12 +27,31 @@ double read_host_item(const dataref_entry* entry, int i) {
     return 0.0;
 }
 
+// An element of an array that a script of ours created, found under its element name by
+// another entry. The host serves it through that script's accessors, where the float and the
+// int setter reach the same held elements: running both would store the value twice, the
+// second time cut to an int, and notify the owner twice. A name found whole is never such a
+// dataref, as creating a name adopts the entry that finding it made.
+bool reaches_script_storage(const dataref_entry* entry) {
+    if (!is_element(entry)) return false;
+    const std::string_view name = entry->name;
+    const dataref_entry* base = dref_index_find(name.substr(0, name.find('[')));
+    return base != nullptr && base->owned && base->ref == entry->ref;
+}
+
+// Every array setter that the bits allow runs, unless they would all reach one script's
+// storage: then the float setter alone, the most precise of the two, writes the value once.
+bool float_setter_only(const dataref_entry* entry) {
+    return has(entry, skvType_FloatArray) && has(entry, skvType_IntArray) && reaches_script_storage(entry);
+}
+
 void write_host_item(dataref_entry* entry, int i, double value) {
+    const bool float_only = float_setter_only(entry);
     if (has(entry, skvType_FloatArray)) {
         const float f = dref_to_float(value);
         SKVSetDatavf(entry->ref, &f, i, 1);
     }
-    if (has(entry, skvType_IntArray)) {
+    if (has(entry, skvType_IntArray) && !float_only) {
         const int n = dref_to_int(value);
         SKVSetDatavi(entry->ref, &n, i, 1);
     }
@@ -109,11 +130,12 @@ void dref_set_array(dataref_entry* entry, const std::vector<double>& values) {
         return;
     }
     const int count = static_cast<int>(values.size());
+    const bool float_only = float_setter_only(entry);
     if (has(entry, skvType_FloatArray)) {
         const std::vector<float> floats = converted<float, dref_to_float>(values);
         SKVSetDatavf(entry->ref, floats.data(), 0, count);
     }
-    if (has(entry, skvType_IntArray)) {
+    if (has(entry, skvType_IntArray) && !float_only) {
         const std::vector<int> ints = converted<int, dref_to_int>(values);
         SKVSetDatavi(entry->ref, ints.data(), 0, count);
     }

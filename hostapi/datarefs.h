@@ -27,6 +27,11 @@ struct dataref_entry {
 
 extern dataref_entry* g_dataref_list;
 
+// The most elements a script's array dataref may hold: 8 MiB of held values, far beyond any
+// array an aircraft publishes, yet small enough that a mistyped size cannot exhaust memory.
+// A larger size is refused before anything is registered.
+constexpr int dref_max_array_elements = 1 << 20;
+
 dataref_entry* dref_find(const std::string& name);
 dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code, int array_size,
                            int writable, dataref_notify_fn notify_fn, void* notify_ref);

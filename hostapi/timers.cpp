@@ -1,9 +1,12 @@
 #include "hostapi/timers.h"
 
+#include <memory>
+
 #include "core/log.h"
 #include "core/ptr_userdata.h"
 #include "hostapi/lua_callback.h"
 #include "hostapi/script_args.h"
+#include "hostapi/timer_index.h"
 #include "skv/skv.h"
 
 timer_entry* g_timer_list = nullptr;
@@ -19,18 +22,17 @@ timer_entry* timer_arg(lua_State* L) { return arg_handle<timer_entry>(L, 1, "exp
 }  // namespace
 
 timer_entry* timer_create(lua_State* L, timer_fn fn, void* ref) {
-    for (const timer_entry* e = g_timer_list; e != nullptr; e = e->next) {
-        if (e->fn == fn && e->ref == ref) {
-            log_message(L, "ERROR: timer already exists.");
-            return nullptr;
-        }
+    if (timer_index_find(fn, ref) != nullptr) {
+        log_message(L, "ERROR: timer already exists.");
+        return nullptr;
     }
-    auto* entry = new timer_entry;
+    auto entry = std::make_unique<timer_entry>();
     entry->fn = fn;
     entry->ref = ref;
+    timer_index_insert(entry.get());  // first, so a failure leaves the list as it was
     entry->next = g_timer_list;
-    g_timer_list = entry;
-    return entry;
+    g_timer_list = entry.get();
+    return entry.release();
 }
 
 void timer_run(timer_entry* entry, double delay, double period) {
@@ -72,6 +74,7 @@ void timer_cleanup_all() {
     while (g_timer_list != nullptr) {
         timer_entry* head = g_timer_list;
         g_timer_list = head->next;
+        timer_index_erase(head);
         delete head;
     }
 }

@@ -68,6 +68,8 @@ struct frame_case {
     lines expected;
 };
 
+void PrintTo(const frame_case& c, std::ostream* out) { *out << c.label; }
+
 class Frames : public testing::TestWithParam<frame_case> {};
 
 TEST_P(Frames, SendThePhysicsEvents) {

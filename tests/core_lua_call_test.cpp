@@ -58,6 +58,8 @@ struct failure_case {
     const char* logged;  // the start of the one log line
 };
 
+void PrintTo(const failure_case& c, std::ostream* out) { *out << c.label; }
+
 const failure_case failure_cases[] = {
     {"text_with_handler", "fail_text", true,
      "T I/LUA: traceback: [string \"scripts/a/a.lua\"]:3: it broke\nstack traceback:"},

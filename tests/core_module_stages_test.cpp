@@ -20,6 +20,8 @@ struct stage_case {
     const char* message;  // the start of the message line
 };
 
+void PrintTo(const stage_case& c, std::ostream* out) { *out << c.label; }
+
 const stage_case stage_cases[] = {
     {"init_missing", nullptr, "", "load init script", -1, "(null)"},
     {"init_syntax", "function (", "", "load init script", 3, "[string \"init.lua\"]:1:"},

@@ -31,6 +31,8 @@ struct menu_case {
     const char* menu;  // null: no menu
 };
 
+void PrintTo(const menu_case& c, std::ostream* out) { *out << c.label; }
+
 const menu_case menu_cases[] = {
     {"inside", "D:/Sim/Plane/p/ravlo/x/lib.svp", "D:/Sim/Plane/plane.model", "Plane"},
     {"deeper", "D:/Sim/Plane/a/b/c/ravlo/x/lib.svp", "D:/Sim/Plane/plane.model", "Plane"},

@@ -18,6 +18,8 @@ struct reload_path {
     bool (*trigger)();
 };
 
+void PrintTo(const reload_path& c, std::ostream* out) { *out << c.label; }
+
 const reload_path reload_paths[] = {
     {"menu", [] { return skv_host::click_menu("Plugins/Plane/Reload Scripts"); }},
     {"command", [] { return skv_host::command_once(reload_command); }},

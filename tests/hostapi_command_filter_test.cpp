@@ -85,6 +85,8 @@ struct filter_case {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const filter_case& c, std::ostream* out) { *out << c.name; }
+
 std::vector<std::string> split_presses(const std::string& presses) {
     std::vector<std::string> result;
     size_t start = 0;
@@ -169,6 +171,8 @@ struct order_case {
     const char* name;
     std::vector<const char*> installs;
 };
+
+void PrintTo(const order_case& c, std::ostream* out) { *out << c.name; }
 
 class CommandInstallOrder : public CommandFilter, public testing::WithParamInterface<order_case> {};
 

@@ -92,6 +92,8 @@ struct verdict_case {
     bool passes;
 };
 
+void PrintTo(const verdict_case& c, std::ostream* out) { *out << c.name; }
+
 class CommandLuaFilter : public Commands, public testing::WithParamInterface<verdict_case> {};
 
 TEST_P(CommandLuaFilter, VerdictIsTheTruthOfTheFirstResult) {
@@ -204,6 +206,8 @@ struct refusal_case {
     const char* second_call;
     strings lines;
 };
+
+void PrintTo(const refusal_case& c, std::ostream* out) { *out << c.name; }
 
 class CommandRefusal : public Commands, public testing::WithParamInterface<refusal_case> {};
 

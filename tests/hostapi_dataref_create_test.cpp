@@ -9,6 +9,7 @@
 #include "hostapi/datarefs.h"
 #include "skv/host.h"
 #include "tests/support/module_lua.h"
+#include "tests/support/param_name.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -50,6 +51,8 @@ struct argument_case {
     const char* message;
 };
 
+void PrintTo(const argument_case& c, std::ostream* out) { *out << c.label; }
+
 class CreateArgument : public ScriptDataref, public testing::WithParamInterface<argument_case> {};
 
 TEST_P(CreateArgument, RaisesTheArgumentErrorAndCreatesNothing) {
@@ -83,6 +86,8 @@ struct type_case {
     int host_types;
 };
 
+void PrintTo(const type_case& c, std::ostream* out) { *out << c.type; }
+
 class CreateType : public ScriptDataref, public testing::WithParamInterface<type_case> {};
 
 TEST_P(CreateType, ReportsItsTypeToScriptAndHost) {
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Types, CreateType,
                                          type_case{"array[4]", "array[4]", 24},
                                          type_case{"array[]", "array[0]", 24},
                                          type_case{"array[x]", "array[0]", 24},
-                                         type_case{"array[ 3]", "array[3]", 24}));
+                                         type_case{"array[ 3]", "array[3]", 24}),
+                         [](const auto& info) { return ravlo_test::param_name(info.param.type); });
 
 struct refusal_case {
     const char* label;
@@ -106,6 +112,8 @@ struct refusal_case {
     const char* name;
     const char* line;  // the ERROR line, with the name in place of NAME
 };
+
+void PrintTo(const refusal_case& c, std::ostream* out) { *out << c.label; }
 
 class CreateRefused : public ScriptDataref, public testing::WithParamInterface<refusal_case> {};
 
@@ -213,6 +221,8 @@ struct bytes_case {
     std::string result;
 };
 
+void PrintTo(const bytes_case& c, std::ostream* out) { *out << c.label; }
+
 class HostByteWrite : public ScriptDataref, public testing::WithParamInterface<bytes_case> {};
 
 TEST_P(HostByteWrite, MakesTheTextOffsetPlusCountLong) {
@@ -304,6 +314,8 @@ struct browser_case {
     size_t warnings;
     std::vector<std::string> received;
 };
+
+void PrintTo(const browser_case& c, std::ostream* out) { *out << c.label; }
 
 class Publish : public testing::TestWithParam<browser_case> {};
 

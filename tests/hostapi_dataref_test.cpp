@@ -8,6 +8,7 @@
 #include "hostapi/datarefs.h"
 #include "skv/host.h"
 #include "tests/support/module_lua.h"
+#include "tests/support/param_name.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -71,6 +72,8 @@ struct bracket_case {
     int index;  // -1: stays unbound
 };
 
+void PrintTo(const bracket_case& c, std::ostream* out) { *out << c.name; }
+
 class BracketName : public HostDataref, public testing::WithParamInterface<bracket_case> {};
 
 TEST_P(BracketName, BindsAnElementOrStaysUnbound) {
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Names, BracketName,
                                          bracket_case{"a]b[2]", -1}, bracket_case{"a[-1]", -1},
                                          bracket_case{"b[1]", -1}, bracket_case{"a[x]", 0},
                                          bracket_case{"a[2]tail", 2}, bracket_case{"a[ +3]", 3},
-                                         bracket_case{"a[1x]", 1}));
+                                         bracket_case{"a[1x]", 1}),
+                         [](const auto& info) { return ravlo_test::param_name(info.param.name); });
 
 TEST_F(HostDataref, ElementOfANumberDatarefStaysUnbound) {
     skv_host::create_dataref("n", skvType_Float, true);
@@ -224,6 +228,8 @@ struct setter_case {
     double got;
 };
 
+void PrintTo(const setter_case& c, std::ostream* out) { *out << c.label; }
+
 class SetterOrder : public HostDataref, public testing::WithParamInterface<setter_case> {};
 
 TEST_P(SetterOrder, EverySetterTheTypesAllowRunsInOrder) {
@@ -291,6 +297,8 @@ struct argument_case {
     const char* message;
 };
 
+void PrintTo(const argument_case& c, std::ostream* out) { *out << c.code; }
+
 class DatarefArgument : public HostDataref, public testing::WithParamInterface<argument_case> {};
 
 TEST_P(DatarefArgument, RaisesTheArgumentError) {
@@ -311,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         argument_case{"RavloSetArrayFromArray(h, 5)",
                       "bad argument #2 to 'RavloSetArrayFromArray' (table expected"},
         argument_case{"RavloSetString(h, {})", "bad argument #2 to 'RavloSetString' (string expected"},
-        argument_case{"RavloFindDataRef()", "bad argument #1 to 'RavloFindDataRef' (string expected"}));
+        argument_case{"RavloFindDataRef()", "bad argument #1 to 'RavloFindDataRef' (string expected"}),
+    [](const auto& info) { return ravlo_test::param_name(info.param.code); });
 
 }  // namespace

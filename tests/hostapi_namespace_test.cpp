@@ -82,6 +82,8 @@ struct uncached_case {
     const char* dref;  // Lua expression for the accessor's "dref"
 };
 
+void PrintTo(const uncached_case& c, std::ostream* out) { *out << c.label; }
+
 class NotCached : public NamespaceRead, public testing::WithParamInterface<uncached_case> {};
 
 TEST_P(NotCached, RunsGetOnEveryLookup) {
@@ -121,6 +123,8 @@ struct lookup_case {
     const char* code;  // sets r
     const char* result;
 };
+
+void PrintTo(const lookup_case& c, std::ostream* out) { *out << c.label; }
 
 class Lookup : public NamespaceRead, public testing::WithParamInterface<lookup_case> {};
 

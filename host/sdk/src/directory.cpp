@@ -7,6 +7,8 @@
 
 namespace {
 
+namespace detail = skv_host::detail;
+
 bool list_folder(const char* path, std::vector<std::string>& names) {
     std::error_code error;
     std::filesystem::directory_iterator it(path, error);
@@ -19,13 +21,28 @@ bool list_folder(const char* path, std::vector<std::string>& names) {
     return true;
 }
 
+// A plug-in walks a folder by asking for entry 0, 1, 2 ... in turn, so the folder is read
+// and sorted once per walk: the listing is kept, and made anew when entry 0 is asked for or
+// another folder comes. A walk sees the folder as it was at its start.
+const detail::folder_listing& listing_of(const char* path, int offset) {
+    std::optional<detail::folder_listing>& last = detail::state().last_listing;
+    if (!last || offset <= 0 || last->path != path) {
+        last.emplace();
+        last->path = path;
+        last->listed = list_folder(path, last->names);
+    }
+    return *last;
+}
+
 }  // namespace
 
 SKV_API int SKVGetDirectoryContents(const char* path, int offset, char* names, int names_size,
                                     char** indices, int index_count, int* out_total,
                                     int* out_returned) {
-    std::vector<std::string> entries;
-    const bool listed = path != nullptr && list_folder(path, entries);
+    const detail::folder_listing nothing;
+    const detail::folder_listing& listing = path != nullptr ? listing_of(path, offset) : nothing;
+    const std::vector<std::string>& entries = listing.names;
+    const bool listed = listing.listed;
     const int total = static_cast<int>(entries.size());
     int returned = 0;
     const int first = std::clamp(offset, 0, total);

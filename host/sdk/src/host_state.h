@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +118,13 @@ struct plugin_rec {
     bool stopped = false;
 };
 
+// The names of one folder, sorted; `listed` is false when the folder could not be read.
+struct folder_listing {
+    std::string path;
+    std::vector<std::string> names;
+    bool listed = false;
+};
+
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -161,6 +169,7 @@ struct host_state {
     // Utilities.
     std::string aircraft_path;
     std::map<std::string, bool> features;
+    std::optional<folder_listing> last_listing;  // the folder a plug-in is walking
 
     // Windows and drawing: added with the script windows (windows.cpp).
 };
