@@ -87,6 +87,7 @@ void timer_remove_if(bool (*pick)(const timer_entry& entry, void* context), void
             continue;
         }
         *link = e->next;
+        timer_index_erase(e);
         delete e;
     }
 }
