@@ -4,7 +4,25 @@
 
 #include <lua.hpp>
 
-#define RAVLO_IMGUI_ROWS(ROW)
+#define RAVLO_IMGUI_ROWS(ROW) \
+    ROW(ShowDemoWindow)       \
+    ROW(GetVersion)           \
+    ROW(Begin)                \
+    ROW(End)                  \
+    ROW(PushStyleColor)       \
+    ROW(PushStyleColor_2)     \
+    ROW(PopStyleColor)        \
+    ROW(GetColorU32_1)        \
+    ROW(Separator)            \
+    ROW(SameLine)             \
+    ROW(TextUnformatted)      \
+    ROW(Text)                 \
+    ROW(TextColored)          \
+    ROW(Button)               \
+    ROW(Checkbox)             \
+    ROW(Image)                \
+    ROW(SliderFloat)          \
+    ROW(DrawList_AddLine)
 
 namespace imgui_rows {
 #define RAVLO_IMGUI_DECLARE_ROW(name) int name(lua_State* L);
