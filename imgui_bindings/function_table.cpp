@@ -1,0 +1,9 @@
+#include "imgui_bindings/imgui_bindings.h"
+#include "imgui_bindings/row_list.h"
+
+#define RAVLO_IMGUI_TABLE_ROW(name) {#name, imgui_rows::name},
+
+const luaL_Reg ImguiFunctionTable[] = {
+    RAVLO_IMGUI_ROWS(RAVLO_IMGUI_TABLE_ROW)
+    {nullptr, nullptr},
+};
