@@ -26,8 +26,8 @@ struct default_flag {
 
 constexpr default_flag default_flags[] = {
     {"--benchmark_enable_random_interleaving", "true"},
-    {"--benchmark_repetitions", "12"},
-    {"--benchmark_min_time", "0.1"},  // seconds per repetition
+    {"--benchmark_repetitions", "15"},
+    {"--benchmark_min_time", "0.2"},  // seconds per repetition
 };
 
 bool given(int argc, char** argv, const char* name) {
