@@ -98,7 +98,7 @@ std::vector<double> ratio_reporter::repetition_ratios(const std::string& measure
 void ratio_reporter::print_ratios(std::FILE* out) const {
     size_t repetitions = 0;
     for (const auto& [key, times] : repetitions_) repetitions = std::max(repetitions, sorted_finite(times).size());
-    std::fprintf(out, "\nCPU time per iteration, median of %zu repetition%s run in random order\n", repetitions,
+    std::fprintf(out, "\nCPU time per iteration, median of %zu repetition%s\n", repetitions,
                  repetitions == 1 ? "" : "s");
     std::fprintf(out, row_format, "Pair", "measured ns", "baseline ns", "ratio", "ratio IQR", "aim", "");
     for (const bench_ratio& r : bench_ratios()) {
