@@ -27,15 +27,6 @@ void push_table_field(lua_State* L, state_slot field, const char* missing_messag
     if (!lua_istable(L, -1)) luaL_error(L, "%s", missing_message);
 }
 
-// Leaves only the value on top as the one result above the two arguments.
-int give_top(lua_State* L) {
-    if (lua_gettop(L) > ns_key + 1) {
-        lua_replace(L, ns_key + 1);
-        lua_settop(L, ns_key + 1);
-    }
-    return 1;
-}
-
 // The entry of a dataref handle that can be read directly: a number or a string.
 dataref_entry* cacheable_entry(lua_State* L, int idx) {
     if (!has_kind(L, idx, &handle_kind<dataref_entry>::tag)) return nullptr;
@@ -166,7 +157,8 @@ int namespace_read_native(lua_State* L) {
     lua_settop(L, ns_key);
     // A number key becomes its text in place; any other type but a string has no text.
     const bool key_has_text = lua_tostring(L, ns_key) != nullptr;
-    if (push_own_value(L)) return give_top(L);
+    // Each branch ends with its value on top, which is the one result.
+    if (push_own_value(L)) return 1;
     if (!push_cached_value(L, key_has_text) && !push_accessor_value(L, key_has_text)) push_parent_value(L);
-    return give_top(L);
+    return 1;
 }
