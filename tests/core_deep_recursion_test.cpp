@@ -39,8 +39,8 @@ TEST(DeepRecursion, EveryFrameGivesOneTracebackAndTheBystanderFliesOn) {
     plane.start();
     plane.begin_flight();
     ASSERT_EQ(ravlo_test::run_lua("assert(jit.status())"), "") << "the recursion must run compiled";
-    // While the first overflow unwinds a trace, LuaJIT can end the call with status 5 ("error
-    // in error handling") without running any message handler; the frames after it are checked.
+    // On the first overflow LuaJIT can end the call with status 5 ("error in error handling")
+    // before any message handler runs, so the frames after it are checked.
     plane.run_frames(1);
     plane.clear_events();
     plane.clear_log();
