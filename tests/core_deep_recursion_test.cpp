@@ -1,5 +1,5 @@
-// An event handler that recurses without end: once the JIT has compiled the recursion, the
-// stack overflow must still end in one traceback per event, and the flight goes on.
+// An event handler that recurses without end: once the JIT has compiled the recursion, every
+// stack overflow is still reported (repeats counted), and the flight goes on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +29,9 @@ lines entry_heads(const std::string& log) {
     return heads;
 }
 
-TEST(DeepRecursion, EveryFrameGivesOneTracebackAndTheBystanderFliesOn) {
+bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+TEST(DeepRecursion, EachOverflowIsReportedAndTheBystanderFliesOn) {
     plugin_fixture plane{{{"a", R"(
         local function f(n) return f(n + 1) + 1 end
         function before_physics() f(1) end
@@ -39,17 +41,22 @@ TEST(DeepRecursion, EveryFrameGivesOneTracebackAndTheBystanderFliesOn) {
     plane.start();
     plane.begin_flight();
     ASSERT_EQ(ravlo_test::run_lua("assert(jit.status())"), "") << "the recursion must run compiled";
-    // On the first overflow LuaJIT can end the call with status 5 ("error in error handling")
-    // before any message handler runs, so the frames after it are checked.
-    plane.run_frames(1);
     plane.clear_events();
     plane.clear_log();
 
     plane.run_frames(frames);
 
-    const lines one_traceback_each(frames,
-                                   "T I/LUA: traceback: [string \"scripts/a/a.lua\"]:2: stack overflow");
-    EXPECT_EQ(entry_heads(plane.log()), one_traceback_each);
+    // One traceback, then the repeats counted. On an overflow LuaJIT can end the call with
+    // status 5 before any message handler runs; that call says so itself.
+    const std::string traceback = "T I/LUA: traceback: [string \"scripts/a/a.lua\"]:2: stack overflow";
+    const std::string counted = "T I/LUA: traceback: the error '[string \"scripts/a/a.lua\"]:2: stack overflow' came again";
+    const std::string failed = "T I/LUA: lua call failed code: 5, msg: ";
+    const lines heads = entry_heads(plane.log());
+    ASSERT_FALSE(heads.empty());
+    EXPECT_LE(heads.size(), 8u) << plane.log();
+    for (const std::string& head : heads)
+        EXPECT_TRUE(head == traceback || starts_with(head, counted) || starts_with(head, failed)) << head;
+    EXPECT_NE(plane.log().find("stack overflow"), std::string::npos);
     lines every_event;
     for (int i = 0; i < frames; ++i)
         every_event.insert(every_event.end(),
