@@ -227,6 +227,8 @@ TEST_F(drawing, windows_away_from_the_desktop_draw_in_their_own_space) {
         std::ostringstream text;
         text << p.name << " " << r << " viewport " << vp[2] << "x" << vp[3];
         seen.push_back(text.str());
+        SKVSetGraphicsState(0, 0, 0, 0, 1, 0, 0);  // an SDK call must not move the drawing to the desktop
+        test_host::fill_window(p);
     };
     popped.on_draw = note_space;
     vr.on_draw = note_space;
