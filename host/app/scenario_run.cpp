@@ -156,12 +156,19 @@ std::string expect_window(const scenario_step& s) {
            names[static_cast<int>(s.window)];
 }
 
-std::string show_rgb(int r, int g, int b) {
-    return "(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ")";
+// "(a, b, ...)", built by appending: GCC 12 at -O3 warns falsely on "(" + text.
+std::string show_ints(std::initializer_list<int> values) {
+    std::string out = "(";
+    for (int v : values) {
+        if (out.size() > 1) out += ", ";
+        out += std::to_string(v);
+    }
+    out += ')';
+    return out;
 }
 
 std::string expect_pixel(const scenario_step& s) {
-    const std::string where = "pixel (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
+    const std::string where = "pixel " + show_ints({s.x, s.y});
     if (s.x < 0 || s.y < 0 || s.x >= skv_host::screen_width() || s.y >= skv_host::screen_height()) {
         return where + " is off the " + std::to_string(skv_host::screen_width()) + " x " +
                std::to_string(skv_host::screen_height()) + " screen";
@@ -173,8 +180,9 @@ std::string expect_pixel(const scenario_step& s) {
     bool close = true;
     for (int i = 0; i < 3; ++i) close = close && std::abs(have[i] - wanted[i]) <= tolerance;
     if (close) return "";
-    return where + " is " + show_rgb(have[0], have[1], have[2]) + ", expected " +
-           show_rgb(wanted[0], wanted[1], wanted[2]) + (tolerance > 0 ? " within " + std::to_string(tolerance) : "");
+    return where + " is " + show_ints({have[0], have[1], have[2]}) + ", expected " +
+           show_ints({wanted[0], wanted[1], wanted[2]}) +
+           (tolerance > 0 ? " within " + std::to_string(tolerance) : "");
 }
 
 std::string run_window_step(const scenario_step& s) {
