@@ -27,7 +27,10 @@ void log_line(const std::string& text) { SKVDebugString(("window probe: " + text
 
 std::string numbers(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out += " " + std::to_string(v);
+    for (int v : values) {
+        out += ' ';
+        out += std::to_string(v);
+    }
     return out;
 }
 
