@@ -89,6 +89,14 @@ void add_builtin_datarefs(host_state& s) {
     s.replay = add_builtin(s, "sim/time/is_in_replay", skvType_Int, 0.0);
     s.frame_period = add_builtin(s, "sim/operation/misc/frame_rate_period", skvType_Float,
                                  static_cast<double>(1.0f / 60.0f));
+    s.vr_enabled = add_builtin(s, "sim/graphics/VR/enabled", skvType_Int, 0.0);
+    s.modelview = add_builtin(s, "sim/graphics/view/modelview_matrix", skvType_FloatArray, 0.0);
+    s.projection = add_builtin(s, "sim/graphics/view/projection_matrix", skvType_FloatArray, 0.0);
+    s.viewport = add_builtin(s, "sim/graphics/view/viewport", skvType_IntArray, 0.0);
+    s.modelview->elements.assign(16, 0.0);
+    s.projection->elements.assign(16, 0.0);
+    s.viewport->elements.assign(4, 0.0);
+    set_view_datarefs(s, s.screen_width, s.screen_height);
 }
 
 namespace {
@@ -106,11 +114,13 @@ dataref_rec* keep_builtin(host_state& old, host_state& fresh, dataref_rec* old_r
 }  // namespace
 
 void keep_builtin_datarefs(host_state& old, host_state& fresh) {
-    fresh.running_time = keep_builtin(old, fresh, old.running_time, fresh.running_time);
-    fresh.network_time = keep_builtin(old, fresh, old.network_time, fresh.network_time);
-    fresh.replay = keep_builtin(old, fresh, old.replay, fresh.replay);
-    fresh.frame_period = keep_builtin(old, fresh, old.frame_period, fresh.frame_period);
-    old.running_time = old.network_time = old.replay = old.frame_period = nullptr;
+    dataref_rec* host_state::*const builtins[] = {
+        &host_state::running_time, &host_state::network_time, &host_state::replay, &host_state::frame_period,
+        &host_state::vr_enabled,   &host_state::modelview,    &host_state::projection, &host_state::viewport};
+    for (dataref_rec* host_state::*member : builtins) {
+        fresh.*member = keep_builtin(old, fresh, old.*member, fresh.*member);
+        old.*member = nullptr;
+    }
 }
 
 dataref_rec* new_dataref(const std::string& name) {

@@ -1,5 +1,6 @@
 // Flight loops and frames. A frame advances the clock, continues the held commands, then
-// runs the due loops of phase 0 and then those of phase 1, each in creation order.
+// runs the due loops of phase 0 and then those of phase 1, each in creation order, and
+// last draws the screen when it is open.
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +122,7 @@ void run_frame() {
     detail::continue_held_commands();
     run_phase(skvFlightLoop_BeforeFlightModel, period);
     run_phase(skvFlightLoop_AfterFlightModel, period);
+    if (s.screen_open) draw_frame();
 }
 
 }  // namespace skv_host

@@ -4,6 +4,8 @@
 #ifndef SKV_HOST_STATE_H
 #define SKV_HOST_STATE_H
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -21,6 +23,7 @@ namespace skv_host::detail {
 
 using skv_host::browser_state;
 using skv_host::entry_points;
+using skv_host::window_place;
 
 // The writer of host::write_* calls: a plug-in that owns nothing.
 inline constexpr SKVPluginID k_other_plugin_id = -2;
@@ -125,6 +128,45 @@ struct folder_listing {
     bool listed = false;
 };
 
+// Plug-ins may hand in any ints; sums and differences of them saturate.
+inline int saturate(long long v) {
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, v)));
+}
+
+struct window_rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return saturate(static_cast<long long>(right) - left); }
+    int height() const { return saturate(static_cast<long long>(top) - bottom); }
+    bool contains(int x, int y) const { return x >= left && x < right && y >= bottom && y < top; }
+};
+
+// A window. Its place on the desktop is kept while it is popped out or in VR, so it can
+// come back there.
+struct window_rec {
+    SKVDrawWindow_f draw = nullptr;
+    SKVHandleMouseClick_f click = nullptr;
+    SKVHandleMouseClick_f right_click = nullptr;
+    SKVHandleKey_f key = nullptr;
+    SKVHandleCursor_f cursor = nullptr;
+    SKVHandleMouseWheel_f wheel = nullptr;
+    void* ref = nullptr;
+    SKVPluginID owner = SKV_HOST_PLUGIN_ID;
+    std::string title;
+    bool visible = false;
+    int decoration = 0;
+    int layer = 0;
+    window_place place = window_place::desktop;
+    window_rect desktop;
+    window_rect os;
+    int vr_width = 0;
+    int vr_height = 0;
+    int positioning_mode = skvWindowPosition_Free;
+    int monitor = -1;
+    float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    int limits[4] = {0, 0, 0x7fffffff, 0x7fffffff};
+    long raised = 0;  // front order within the layer: higher is nearer the front
+};
+
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -171,7 +213,20 @@ struct host_state {
     std::map<std::string, bool> features;
     std::optional<folder_listing> last_listing;  // the folder a plug-in is walking
 
-    // Windows and drawing: added with the script windows (windows.cpp).
+    // Screen and windows (windows.cpp, drawing.cpp, window_input.cpp). Windows in
+    // creation order; `focus` and `mouse_target` are checked against the handles before use.
+    int screen_width = 1920;
+    int screen_height = 1080;
+    bool screen_open = false;
+    std::vector<std::unique_ptr<window_rec>> windows;
+    handle_set window_handles;
+    long next_raise = 1;
+    window_rec* focus = nullptr;
+    window_rec* mouse_target = nullptr;
+    dataref_rec* vr_enabled = nullptr;
+    dataref_rec* modelview = nullptr;
+    dataref_rec* projection = nullptr;
+    dataref_rec* viewport = nullptr;
 };
 
 host_state& state();
@@ -195,10 +250,15 @@ dataref_rec* find_dataref(const std::string& name);
 // A fresh, good record for the name (reusing an unregistered one), or null when taken.
 dataref_rec* new_dataref(const std::string& name);
 
+window_rec* window_from_handle(SKVWindowID id);
+
 // Sends the continue phase to the held commands (commands.cpp).
 void continue_held_commands();
-// Creates the four built-in datarefs (datarefs.cpp).
+// Creates the built-in datarefs (datarefs.cpp).
 void add_builtin_datarefs(host_state& s);
+// Sets the three view datarefs to the host's 2-D mapping of a target of width x height
+// pixels: one unit per pixel, origin at the bottom left (drawing.cpp).
+void set_view_datarefs(host_state& s, int width, int height);
 // Moves the built-in records of `old` into `fresh` in place of its own, with the fresh
 // values: plug-ins look these handles up once per process, so a reset must keep them.
 void keep_builtin_datarefs(host_state& old, host_state& fresh);

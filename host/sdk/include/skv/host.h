@@ -22,9 +22,10 @@ struct entry_points {
     SKVPluginReceiveMessage_f receive = nullptr;
 };
 
-// Forgets every plug-in, dataref, command, flight loop, menu and log line, and sets the
-// clock, the frame period (1/60 s), replay (off) and the browser (enabled) back. The
-// host's built-in datarefs keep their handles, since plug-ins may look them up only once.
+// Forgets every plug-in, dataref, command, flight loop, menu, window and log line, closes
+// the screen, and sets the clock, the frame period (1/60 s), replay (off), VR (off), the
+// screen size (1920 x 1080) and the browser (enabled) back. The host's built-in datarefs
+// keep their handles, since plug-ins may look them up only once.
 SKV_HOST_API void reset();
 
 // The host log: every SKVDebugString text, in order. With a file set, each text is also
@@ -89,6 +90,75 @@ SKV_HOST_API bool set_bytes(const std::string& name, const std::string& bytes, i
 
 // Features that plug-ins switched with SKVEnableFeature.
 SKV_HOST_API bool feature_enabled(const std::string& name);
+
+// The screen: one desktop of width x height pixels (1920 x 1080 by default), drawn with a
+// real OpenGL context (Mesa's off-screen renderer, compatibility profile). The context is
+// made when the screen opens: at the first window, texture or graphics-state call, or at
+// open_screen(). It stays current on the main thread and lives as long as the process;
+// reset() closes the screen but keeps the context (and whatever OpenGL objects it holds).
+// Desktop units are pixels, origin at the bottom left, y upward.
+SKV_HOST_API void open_screen();
+SKV_HOST_API bool screen_open();
+// Desktop windows follow their gravity and resizing limits. Sizes below 1 are ignored.
+SKV_HOST_API void set_screen_size(int width, int height);
+SKV_HOST_API int screen_width();
+SKV_HOST_API int screen_height();
+// The drawing of a frame, which run_frame does after the flight loops once the screen is
+// open: clear, the host's 2-D state, then every visible window's draw callback, back to
+// front; windows that are popped out or in VR draw into a buffer of their own size.
+SKV_HOST_API void draw_frame();
+// The desktop as last drawn (opening the screen if needed). Pixels outside are all zero.
+struct rgba {
+    unsigned char r = 0, g = 0, b = 0, a = 0;
+};
+SKV_HOST_API rgba read_pixel(int x, int y);
+SKV_HOST_API std::vector<unsigned char> read_pixels();  // RGBA, bottom row first
+SKV_HOST_API bool save_screenshot(const std::string& png_path);  // top row first
+
+// Windows, as the host sees them.
+enum class window_place { desktop, popped_out, vr };
+struct window_info {
+    SKVWindowID id = nullptr;
+    SKVPluginID owner = SKV_NO_PLUGIN_ID;
+    std::string title;
+    bool visible = false;
+    window_place place = window_place::desktop;
+    int left = 0, top = 0, right = 0, bottom = 0;  // on the desktop, also while away from it
+    int os_left = 0, os_top = 0, os_right = 0, os_bottom = 0;
+    int vr_width = 0, vr_height = 0;
+    int decoration = 0;
+    int layer = 0;
+    int positioning_mode = 0;
+    int monitor = -1;
+    float gravity[4] = {0, 1, 0, 1};                 // left, top, right, bottom
+    int limits[4] = {0, 0, 0x7fffffff, 0x7fffffff};  // minimum width, height, maximum width, height
+    bool in_front = false;
+    bool keyboard_focus = false;
+};
+SKV_HOST_API std::vector<window_info> windows();  // front to back, hidden ones too
+// The front-most window with the title, or null.
+SKV_HOST_API SKVWindowID find_window(const std::string& title);
+
+// The user's mouse at a desktop point. Press, right click and wheel go to the visible
+// desktop windows under the point, front to back, until one consumes the event; the window
+// that consumed a press comes to the front of its layer and gets the drags and the release
+// (wherever they are). Each gives whether a window consumed the event.
+SKV_HOST_API bool mouse_press(int x, int y);
+SKV_HOST_API bool mouse_drag(int x, int y);
+SKV_HOST_API bool mouse_release(int x, int y);
+SKV_HOST_API bool right_click(int x, int y);  // press and release of the right button
+SKV_HOST_API bool mouse_wheel(int x, int y, int axis, int clicks);
+// The front-most window under the point chooses the cursor: its status, or -1 when no
+// window is there.
+SKV_HOST_API int mouse_move(int x, int y);
+// A key to the window with the keyboard focus; false when the host has the keyboard.
+SKV_HOST_API bool key_press(char key, int flags, char virtual_key);
+// The user's close box (the window is hidden) and pop-out button. False for an unknown id.
+SKV_HOST_API bool close_window(SKVWindowID id);
+SKV_HOST_API bool pop_out_window(SKVWindowID id);
+// "sim/graphics/VR/enabled". Switched off, every window in VR comes back to its place on
+// the desktop.
+SKV_HOST_API void set_vr(bool on);
 
 }  // namespace skv_host
 

@@ -166,6 +166,146 @@ SKV_API void SKVGetNthAircraftModel(int index, char* out_file_name, char* out_pa
 SKV_API void SKVDebugString(const char* text);
 
 // ---------------------------------------------------------------- windows and drawing
-// Added with the script windows.
+// Coordinates are global desktop units: the origin is the desktop's bottom-left corner,
+// x grows to the right and y upward, so a window's top is greater than its bottom.
+// On this host one unit is one pixel of the screen.
+typedef void* SKVWindowID;
+
+// Mouse status of the click callbacks.
+enum {
+    skvMouse_Down = 1,
+    skvMouse_Drag = 2,
+    skvMouse_Up = 3,
+};
+
+// Key flags.
+enum {
+    skvKey_Shift = 1,
+    skvKey_Alt = 2,
+    skvKey_Control = 4,
+    skvKey_Down = 8,
+    skvKey_Up = 16,
+};
+
+// Virtual keys: letters and digits are their upper-case ASCII codes.
+enum {
+    skvVK_Back = 0x08,
+    skvVK_Tab = 0x09,
+    skvVK_Return = 0x0D,
+    skvVK_Escape = 0x1B,
+    skvVK_Space = 0x20,
+    skvVK_PageUp = 0x21,
+    skvVK_PageDown = 0x22,
+    skvVK_End = 0x23,
+    skvVK_Home = 0x24,
+    skvVK_Left = 0x25,
+    skvVK_Up = 0x26,
+    skvVK_Right = 0x27,
+    skvVK_Down = 0x28,
+    skvVK_Insert = 0x2D,
+    skvVK_Delete = 0x2E,
+    skvVK_0 = 0x30,
+    skvVK_A = 0x41,
+    skvVK_F1 = 0x70,
+};
+
+// Cursor callback results.
+enum {
+    skvCursor_Default = 0,  // the host chooses
+    skvCursor_Hidden = 1,
+    skvCursor_Arrow = 2,
+};
+
+enum {
+    skvWindowDecoration_None = 0,
+    skvWindowDecoration_RoundRectangle = 1,
+    skvWindowDecoration_SelfDecorated = 2,
+    skvWindowDecoration_SelfDecoratedResizable = 3,
+};
+
+// Layers stack bottom to top; within a layer the window brought to the front last is on top.
+enum {
+    skvWindowLayer_FlightOverlay = 0,
+    skvWindowLayer_FloatingWindows = 1,
+    skvWindowLayer_Modal = 2,
+    skvWindowLayer_Notifications = 3,
+};
+
+// Positioning modes. Other values are ignored.
+enum {
+    skvWindowPosition_Free = 0,            // on the desktop where its geometry says
+    skvWindowPosition_CenterOnScreen = 1,  // on the desktop, centred, same size
+    skvWindowPosition_FullScreen = 2,      // on the desktop, covering it
+    skvWindowPosition_PopOut = 3,          // in an OS window of its own
+    skvWindowPosition_VR = 5,              // in the headset; only while "sim/graphics/VR/enabled" is on
+};
+
+// The reference value of the record comes back as `ref`. A click callback's result of 1
+// consumes the event; 0 passes it to the window below, and at last to the simulator.
+typedef void (*SKVDrawWindow_f)(SKVWindowID id, void* ref);
+typedef int (*SKVHandleMouseClick_f)(SKVWindowID id, int x, int y, int mouse_status, void* ref);
+typedef void (*SKVHandleKey_f)(SKVWindowID id, char key, int flags, char virtual_key, void* ref, int losing_focus);
+typedef int (*SKVHandleCursor_f)(SKVWindowID id, int x, int y, void* ref);
+typedef int (*SKVHandleMouseWheel_f)(SKVWindowID id, int x, int y, int wheel, int clicks, void* ref);
+
+// 88 bytes. Any callback may be null.
+typedef struct {
+    int struct_size;  // sizeof(SKVCreateWindowRecord)
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int visible;
+    SKVDrawWindow_f draw;
+    SKVHandleMouseClick_f click;
+    SKVHandleKey_f key;
+    SKVHandleCursor_f cursor;
+    SKVHandleMouseWheel_f wheel;
+    void* ref;
+    int decoration;
+    int layer;
+    SKVHandleMouseClick_f right_click;
+} SKVCreateWindowRecord;
+
+// A window id that the host did not give out, or one already destroyed, is ignored:
+// setters change nothing, queries give 0 (and zero their outputs). Outputs may be null.
+SKV_API SKVWindowID SKVCreateWindowEx(const SKVCreateWindowRecord* params);  // null on a wrong size
+SKV_API void SKVDestroyWindow(SKVWindowID id);
+SKV_API void SKVGetScreenBoundsGlobal(int* out_left, int* out_top, int* out_right, int* out_bottom);
+// While a window is popped out or in VR it has a space of its own, one unit per pixel with
+// the origin at its bottom-left corner: the plain geometry is then (0, height, width, 0).
+SKV_API void SKVGetWindowGeometry(SKVWindowID id, int* out_left, int* out_top, int* out_right, int* out_bottom);
+SKV_API void SKVSetWindowGeometry(SKVWindowID id, int left, int top, int right, int bottom);
+// The OS window of a popped-out window, in OS screen pixels (origin bottom-left); all zero otherwise.
+SKV_API void SKVGetWindowGeometryOS(SKVWindowID id, int* out_left, int* out_top, int* out_right, int* out_bottom);
+SKV_API void SKVSetWindowGeometryOS(SKVWindowID id, int left, int top, int right, int bottom);
+// The size of a window in VR; zero otherwise.
+SKV_API void SKVGetWindowGeometryVR(SKVWindowID id, int* out_width, int* out_height);
+SKV_API void SKVSetWindowGeometryVR(SKVWindowID id, int width, int height);
+SKV_API void SKVSetWindowPositioningMode(SKVWindowID id, int mode, int monitor_index);
+// How far each edge follows a change of the screen size: 0 not at all, 1 fully.
+// The default (0, 1, 0, 1) keeps a window at its distance from the top-left corner.
+SKV_API void SKVSetWindowGravity(SKVWindowID id, float left, float top, float right, float bottom);
+SKV_API void SKVSetWindowResizingLimits(SKVWindowID id, int min_width, int min_height, int max_width,
+                                        int max_height);
+SKV_API void SKVSetWindowTitle(SKVWindowID id, const char* title);
+SKV_API void SKVSetWindowIsVisible(SKVWindowID id, int visible);
+SKV_API int SKVGetWindowIsVisible(SKVWindowID id);
+SKV_API int SKVWindowIsPoppedOut(SKVWindowID id);
+SKV_API int SKVWindowIsInVR(SKVWindowID id);
+// Visible, and no visible window of its layer stands above it.
+SKV_API int SKVIsWindowInFront(SKVWindowID id);
+SKV_API void SKVBringWindowToFront(SKVWindowID id);
+SKV_API int SKVHasKeyboardFocus(SKVWindowID id);
+// A null id gives the keyboard back to the host. The window that loses the keyboard gets
+// its key callback with losing_focus 1.
+SKV_API void SKVTakeKeyboardFocus(SKVWindowID id);
+
+// Textures are OpenGL texture names; the host's OpenGL context is current on the main thread.
+SKV_API void SKVGenerateTextureNumbers(int* out_numbers, int count);
+SKV_API void SKVBindTexture2d(int texture_number, int texture_unit);
+// Each switch 0 or 1; texture_units is the number of texture units with 2-D texturing on.
+SKV_API void SKVSetGraphicsState(int fog, int texture_units, int lighting, int alpha_testing, int alpha_blending,
+                                 int depth_testing, int depth_writing);
 
 #endif
