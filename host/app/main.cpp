@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     if (!log_file_writable(opt.log)) return usage_error("cannot write the log " + opt.log);
 
     skv_host::set_log_file(opt.log);
+    skv_host::set_screen_size(opt.screen_width, opt.screen_height);
     skv_host::set_aircraft(aircraft.string());
     for (const std::string& svp : skyvard::find_plugins(aircraft.parent_path().string())) skv_host::load_plugin(svp);
     skv_host::start_plugins();
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
         skyvard::fly_default(opt.frames);
     } else if (!skyvard::run_scenario(steps, opt.scenario, error)) {
         std::fprintf(stderr, "skyvard: %s\n", error.c_str());
+        status = 1;
+    }
+    if (!opt.screenshot.empty() && !skv_host::save_screenshot(opt.screenshot)) {
+        std::fprintf(stderr, "skyvard: cannot write the screenshot %s\n", opt.screenshot.c_str());
         status = 1;
     }
     skv_host::stop_plugins();

@@ -5,12 +5,34 @@
 namespace skyvard {
 
 const char* const usage_text =
-    "usage: skyvard --aircraft PATH/NAME.model [--frames N] [--log FILE] [--scenario FILE]\n";
+    "usage: skyvard --aircraft PATH/NAME.model [--frames N] [--log FILE] [--scenario FILE]\n"
+    "               [--screen WIDTHxHEIGHT] [--screenshot FILE.png]\n";
+
+namespace {
+
+bool parse_side(const std::string& text, int& out) {
+    long value = 0;
+    if (text.empty() || text[0] < '0' || text[0] > '9' || !parse_integer(text, value) || value < 1 || value > 16384) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+// WIDTHxHEIGHT, each from 1 to 16384.
+bool parse_screen(const std::string& text, options& out) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && parse_side(text.substr(0, x), out.screen_width) &&
+           parse_side(text.substr(x + 1), out.screen_height);
+}
+
+}  // namespace
 
 bool parse_options(int argc, const char* const* argv, options& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag != "--aircraft" && flag != "--frames" && flag != "--log" && flag != "--scenario") {
+        if (flag != "--aircraft" && flag != "--frames" && flag != "--log" && flag != "--scenario" &&
+            flag != "--screen" && flag != "--screenshot") {
             error = "unknown option " + flag;
             return false;
         }
@@ -25,6 +47,13 @@ bool parse_options(int argc, const char* const* argv, options& out, std::string&
             out.log = value;
         } else if (flag == "--scenario") {
             out.scenario = value;
+        } else if (flag == "--screenshot") {
+            out.screenshot = value;
+        } else if (flag == "--screen") {
+            if (!parse_screen(value, out)) {
+                error = "--screen needs WIDTHxHEIGHT (1 to 16384 each), not " + value;
+                return false;
+            }
         } else {
             long frames = 0;
             if (!parse_integer(value, frames) || frames < 0 || frames > 100000000) {

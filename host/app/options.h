@@ -11,6 +11,9 @@ struct options {
     int frames = 300;      // frames of the default flight
     std::string log = "Log.txt";
     std::string scenario;  // empty: the default flight
+    int screen_width = 1920;
+    int screen_height = 1080;
+    std::string screenshot;  // empty: none after the last frame
 };
 
 extern const char* const usage_text;

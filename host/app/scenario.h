@@ -1,5 +1,5 @@
 // A scenario: the steps a scenario file asks of the host, one per line.
-// The format is described in host/SCENARIO.md.
+// The format is described in the README (section "Scenarios").
 #ifndef SKYVARD_SCENARIO_H
 #define SKYVARD_SCENARIO_H
 
@@ -30,7 +30,22 @@ enum class step_kind {
     expect_log,      // text
     expect_action,   // text
     stop,
+    mouse_move,      // x, y
+    mouse_press,     // x, y
+    mouse_drag,      // x, y
+    mouse_release,   // x, y
+    right_click,     // x, y
+    wheel,           // x, y, numbers: axis, clicks
+    key,             // numbers: character, flags, virtual key
+    close_window,    // name: the title
+    pop_out,         // name: the title
+    vr,              // flag
+    screenshot,      // name: the file
+    expect_window,   // name: the title, window
+    expect_pixel,    // x, y, numbers: red, green, blue, tolerance
 };
+
+enum class window_state { visible, hidden, gone };
 
 struct scenario_value {
     enum class kind { number, list, bytes };
@@ -53,6 +68,10 @@ struct scenario_step {
     int offset = 0;
     scenario_value value;
     skv_host::browser_state browser = skv_host::browser_state::enabled;
+    int x = 0;  // a desktop point
+    int y = 0;
+    std::vector<int> numbers;
+    window_state window = window_state::visible;
 };
 
 struct line_result {

@@ -1,4 +1,5 @@
 // Reading scenario lines into steps.
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -203,6 +204,120 @@ bool parse_stop(const args_t& args, scenario_step&, std::string& problem) {
     return arity(args, 0, 0, "stop without arguments", problem);
 }
 
+bool read_int(const token& t, long low, long high, const char* what, int& out, std::string& problem) {
+    long value = 0;
+    if (t.type != token::kind::word || !parse_integer(t.text, value) || value < low || value > high) {
+        return fail(problem, std::string("expected ") + what + ", not '" + t.text + "'");
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool read_point(const token& x, const token& y, scenario_step& step, std::string& problem) {
+    return read_int(x, INT_MIN, INT_MAX, "a coordinate", step.x, problem) &&
+           read_int(y, INT_MIN, INT_MAX, "a coordinate", step.y, problem);
+}
+
+// Reads the tokens from `first` on as ints in [low, high] into step.numbers.
+bool read_ints(const args_t& args, std::size_t first, long low, long high, const char* what, scenario_step& step,
+               std::string& problem) {
+    for (std::size_t i = first; i < args.size(); ++i) {
+        int value = 0;
+        if (!read_int(args[i], low, high, what, value, problem)) return false;
+        step.numbers.push_back(value);
+    }
+    return true;
+}
+
+bool parse_mouse(const args_t& args, scenario_step& step, std::string& problem) {
+    int which = 0;
+    if (!arity(args, 3, 3, "mouse move|press|drag|release|right X Y", problem) ||
+        !pick(args[0], {"move", "press", "drag", "release", "right"}, which, problem)) {
+        return false;
+    }
+    static const step_kind kinds[] = {step_kind::mouse_move, step_kind::mouse_press, step_kind::mouse_drag,
+                                      step_kind::mouse_release, step_kind::right_click};
+    step.kind = kinds[which];
+    return read_point(args[1], args[2], step, problem);
+}
+
+bool parse_wheel(const args_t& args, scenario_step& step, std::string& problem) {
+    return arity(args, 4, 4, "wheel X Y AXIS CLICKS", problem) && read_point(args[0], args[1], step, problem) &&
+           read_ints(args, 2, INT_MIN, INT_MAX, "an integer", step, problem);
+}
+
+// The character is a one-byte "text" or its code.
+bool parse_key(const args_t& args, scenario_step& step, std::string& problem) {
+    if (!arity(args, 3, 3, "key CHARACTER FLAGS VIRTUAL_KEY", problem)) return false;
+    int character = 0;
+    if (args[0].type == token::kind::quoted) {
+        if (args[0].text.size() != 1) return fail(problem, "expected one character in \"" + args[0].text + "\"");
+        character = static_cast<unsigned char>(args[0].text[0]);
+    } else if (!read_int(args[0], 0, 255, "a character", character, problem)) {
+        return false;
+    }
+    int flags = 0;
+    int virtual_key = 0;
+    if (!read_int(args[1], INT_MIN, INT_MAX, "key flags", flags, problem) ||
+        !read_int(args[2], 0, 255, "a virtual key from 0 to 255", virtual_key, problem)) {
+        return false;
+    }
+    step.numbers = {character, flags, virtual_key};
+    return true;
+}
+
+bool parse_vr(const args_t& args, scenario_step& step, std::string& problem) {
+    int which = 0;
+    if (!arity(args, 1, 1, "vr on|off", problem) || !pick(args[0], {"on", "off"}, which, problem)) return false;
+    step.flag = which == 0;
+    return true;
+}
+
+bool parse_title(const args_t& args, scenario_step& step, std::string& problem) {
+    if (!arity(args, 1, 1, "one \"TITLE\"", problem)) return false;
+    if (args[0].type == token::kind::list) return fail(problem, "expected a \"TITLE\"");
+    step.name = args[0].text;
+    return true;
+}
+
+bool parse_screenshot(const args_t& args, scenario_step& step, std::string& problem) {
+    return arity(args, 1, 1, "screenshot FILE.png", problem) && read_name(args[0], step.name, problem);
+}
+
+bool parse_expect_window(const args_t& args, scenario_step& step, std::string& problem) {
+    int which = 0;
+    if (!arity(args, 3, 3, "expect window \"TITLE\" visible|hidden|gone", problem)) return false;
+    if (args[1].type == token::kind::list) return fail(problem, "expected a \"TITLE\"");
+    if (!pick(args[2], {"visible", "hidden", "gone"}, which, problem)) return false;
+    static const window_state states[] = {window_state::visible, window_state::hidden, window_state::gone};
+    step.kind = step_kind::expect_window;
+    step.name = args[1].text;
+    step.window = states[which];
+    return true;
+}
+
+bool parse_expect_pixel(const args_t& args, scenario_step& step, std::string& problem) {
+    if (!arity(args, 6, 7, "expect pixel X Y R G B [TOLERANCE]", problem) ||
+        !read_point(args[1], args[2], step, problem) ||
+        !read_ints(args, 3, 0, 255, "a colour value from 0 to 255", step, problem)) {
+        return false;
+    }
+    if (step.numbers.size() == 3) step.numbers.push_back(0);
+    step.kind = step_kind::expect_pixel;
+    return true;
+}
+
+// `expect window ...` and `expect pixel ...` check the screen; any other `expect` a dataref.
+bool parse_expect(const args_t& args, scenario_step& step, std::string& problem) {
+    if (!args.empty() && args[0].type == token::kind::word && args[0].text == "window") {
+        return parse_expect_window(args, step, problem);
+    }
+    if (!args.empty() && args[0].type == token::kind::word && args[0].text == "pixel") {
+        return parse_expect_pixel(args, step, problem);
+    }
+    return parse_value_step(args, step, problem);
+}
+
 struct keyword {
     const char* word;
     step_kind kind;
@@ -219,12 +334,19 @@ const keyword keywords[] = {
     {"dataref", step_kind::dataref_create, parse_dataref},
     {"set", step_kind::set, parse_value_step},
     {"write", step_kind::write, parse_value_step},
-    {"expect", step_kind::expect, parse_value_step},
+    {"expect", step_kind::expect, parse_expect},
     {"browser", step_kind::browser, parse_browser},
     {"log", step_kind::log, parse_text},
     {"expect-log", step_kind::expect_log, parse_text},
     {"expect-action", step_kind::expect_action, parse_text},
     {"stop", step_kind::stop, parse_stop},
+    {"mouse", step_kind::mouse_move, parse_mouse},
+    {"wheel", step_kind::wheel, parse_wheel},
+    {"key", step_kind::key, parse_key},
+    {"close", step_kind::close_window, parse_title},
+    {"pop-out", step_kind::pop_out, parse_title},
+    {"vr", step_kind::vr, parse_vr},
+    {"screenshot", step_kind::screenshot, parse_screenshot},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 
 namespace skyvard {
@@ -143,6 +144,82 @@ std::string expect_action(const std::string& action) {
     return "the host's action " + action + " did not run";
 }
 
+std::string no_window(const std::string& title) { return "no window " + show_bytes(title); }
+
+std::string expect_window(const scenario_step& s) {
+    static const char* const names[] = {"visible", "hidden", "gone"};
+    const SKVWindowID id = skv_host::find_window(s.name);
+    const window_state got =
+        id == nullptr ? window_state::gone : (SKVGetWindowIsVisible(id) != 0 ? window_state::visible : window_state::hidden);
+    if (got == s.window) return "";
+    return "window " + show_bytes(s.name) + " is " + names[static_cast<int>(got)] + ", expected " +
+           names[static_cast<int>(s.window)];
+}
+
+// "(a, b, ...)", built by appending: GCC 12 at -O3 warns falsely on "(" + text.
+std::string show_ints(std::initializer_list<int> values) {
+    std::string out = "(";
+    for (int v : values) {
+        if (out.size() > 1) out += ", ";
+        out += std::to_string(v);
+    }
+    out += ')';
+    return out;
+}
+
+std::string expect_pixel(const scenario_step& s) {
+    const std::string where = "pixel " + show_ints({s.x, s.y});
+    if (s.x < 0 || s.y < 0 || s.x >= skv_host::screen_width() || s.y >= skv_host::screen_height()) {
+        return where + " is off the " + std::to_string(skv_host::screen_width()) + " x " +
+               std::to_string(skv_host::screen_height()) + " screen";
+    }
+    const skv_host::rgba got = skv_host::read_pixel(s.x, s.y);
+    const int wanted[3] = {s.numbers[0], s.numbers[1], s.numbers[2]};
+    const int have[3] = {got.r, got.g, got.b};
+    const int tolerance = s.numbers[3];
+    bool close = true;
+    for (int i = 0; i < 3; ++i) close = close && std::abs(have[i] - wanted[i]) <= tolerance;
+    if (close) return "";
+    return where + " is " + show_ints({have[0], have[1], have[2]}) + ", expected " +
+           show_ints({wanted[0], wanted[1], wanted[2]}) +
+           (tolerance > 0 ? " within " + std::to_string(tolerance) : "");
+}
+
+std::string run_window_step(const scenario_step& s) {
+    const SKVWindowID id = skv_host::find_window(s.name);
+    if (id == nullptr) return no_window(s.name);
+    if (s.kind == step_kind::pop_out) {
+        skv_host::pop_out_window(id);
+        return "";
+    }
+    if (SKVGetWindowIsVisible(id) == 0) return "window " + show_bytes(s.name) + " is hidden: no close box to click";
+    skv_host::close_window(id);
+    return "";
+}
+
+// The steps of the screen: the mouse, keys, windows as the user works them, checks.
+std::string run_screen_step(const scenario_step& s) {
+    switch (s.kind) {
+        case step_kind::mouse_move: skv_host::mouse_move(s.x, s.y); return "";
+        case step_kind::mouse_press: skv_host::mouse_press(s.x, s.y); return "";
+        case step_kind::mouse_drag: skv_host::mouse_drag(s.x, s.y); return "";
+        case step_kind::mouse_release: skv_host::mouse_release(s.x, s.y); return "";
+        case step_kind::right_click: skv_host::right_click(s.x, s.y); return "";
+        case step_kind::wheel: skv_host::mouse_wheel(s.x, s.y, s.numbers[0], s.numbers[1]); return "";
+        case step_kind::key:
+            skv_host::key_press(static_cast<char>(s.numbers[0]), s.numbers[1], static_cast<char>(s.numbers[2]));
+            return "";
+        case step_kind::close_window:
+        case step_kind::pop_out: return run_window_step(s);
+        case step_kind::vr: skv_host::set_vr(s.flag); return "";
+        case step_kind::screenshot:
+            return skv_host::save_screenshot(s.name) ? "" : "cannot write the screenshot " + s.name;
+        case step_kind::expect_window: return expect_window(s);
+        case step_kind::expect_pixel: return expect_pixel(s);
+        default: return "";
+    }
+}
+
 // Gives the problem, or an empty text when the step went well.
 std::string run_step(const scenario_step& s) {
     switch (s.kind) {
@@ -173,8 +250,8 @@ std::string run_step(const scenario_step& s) {
             return "the host log does not hold " + show_bytes(s.text);
         case step_kind::expect_action: return expect_action(s.text);
         case step_kind::stop: skv_host::stop_plugins(); return "";
+        default: return run_screen_step(s);
     }
-    return "";
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ TEST_F(drawing, windows_away_from_the_desktop_draw_in_their_own_space) {
         std::ostringstream text;
         text << p.name << " " << r << " viewport " << vp[2] << "x" << vp[3];
         seen.push_back(text.str());
+        SKVSetGraphicsState(0, 0, 0, 0, 1, 0, 0);  // an SDK call must not move the drawing to the desktop
+        test_host::fill_window(p);
     };
     popped.on_draw = note_space;
     vr.on_draw = note_space;
@@ -244,6 +246,18 @@ TEST_F(drawing, windows_away_from_the_desktop_draw_in_their_own_space) {
     int vp[4] = {};
     SKVGetDatavi(SKVFindDataRef("sim/graphics/view/viewport"), vp, 0, 4);
     EXPECT_EQ(vp[2], 1920);  // the desktop's again after the frame
+}
+
+TEST_F(drawing, a_window_without_a_drawable_size_is_skipped) {
+    probe_window empty{"empty"}, next{"next", {0, 255, 0}};
+    open_probe(empty, 0, 100, 100, 0);
+    open_probe(next, 300, 400, 400, 300);
+    skv_host::set_vr(true);
+    SKVSetWindowPositioningMode(empty.id, skvWindowPosition_VR, -1);
+    SKVSetWindowGeometryVR(empty.id, 0, -5);
+    skv_host::run_frame();
+    EXPECT_EQ(empty.draws, 0);
+    EXPECT_EQ(rgb_at(350, 350), "0 255 0");
 }
 
 TEST_F(drawing, callbacks_may_destroy_windows_during_the_frame) {

@@ -94,7 +94,58 @@ INSTANTIATE_TEST_SUITE_P(
         good_case{"expect-action \"sim/x:0\"", [](const scenario_step& s) {
                       EXPECT_EQ(s.kind, step_kind::expect_action);
                   }},
-        good_case{"  stop", [](const scenario_step& s) { EXPECT_EQ(s.kind, step_kind::stop); }}));
+        good_case{"  stop", [](const scenario_step& s) { EXPECT_EQ(s.kind, step_kind::stop); }},
+        good_case{"mouse drag -5 1079", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::mouse_drag);
+                      EXPECT_EQ(s.x, -5);
+                      EXPECT_EQ(s.y, 1079);
+                  }},
+        good_case{"mouse right 10 20", [](const scenario_step& s) { EXPECT_EQ(s.kind, step_kind::right_click); }},
+        good_case{"wheel 100 200 1 -3", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::wheel);
+                      EXPECT_EQ(s.numbers, (std::vector<int>{1, -3}));
+                  }},
+        good_case{"key \"a\" 8 0x41", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::key);
+                      EXPECT_EQ(s.numbers, (std::vector<int>{'a', 8, 0x41}));
+                  }},
+        good_case{"key 13 16 0x0D", [](const scenario_step& s) {
+                      EXPECT_EQ(s.numbers, (std::vector<int>{13, 16, 13}));
+                  }},
+        good_case{"close \"Radio panel\"", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::close_window);
+                      EXPECT_EQ(s.name, "Radio panel");
+                  }},
+        good_case{"pop-out Map", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::pop_out);
+                      EXPECT_EQ(s.name, "Map");
+                  }},
+        good_case{"vr off", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::vr);
+                      EXPECT_FALSE(s.flag);
+                  }},
+        good_case{"screenshot \"shots/a b.png\"", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::screenshot);
+                      EXPECT_EQ(s.name, "shots/a b.png");
+                  }},
+        good_case{"expect window \"\" gone", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::expect_window);
+                      EXPECT_EQ(s.name, "");
+                      EXPECT_EQ(s.window, skyvard::window_state::gone);
+                  }},
+        good_case{"expect pixel 3 4 255 0 16", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::expect_pixel);
+                      EXPECT_EQ(s.x, 3);
+                      EXPECT_EQ(s.y, 4);
+                      EXPECT_EQ(s.numbers, (std::vector<int>{255, 0, 16, 0}));
+                  }},
+        good_case{"expect pixel 0 0 1 2 3 9", [](const scenario_step& s) {
+                      EXPECT_EQ(s.numbers, (std::vector<int>{1, 2, 3, 9}));
+                  }},
+        good_case{"expect windows/count 2", [](const scenario_step& s) {
+                      EXPECT_EQ(s.kind, step_kind::expect);
+                      EXPECT_EQ(s.name, "windows/count");
+                  }}));
 
 struct bad_case {
     const char* line;
@@ -134,7 +185,25 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_case{"write x [1", "unterminated [list]"},
                       bad_case{"set x 1 2", "set: a number takes no offset"},
                       bad_case{"expect x", "expect: expected NAME VALUE [OFFSET]"},
-                      bad_case{"stop now", "stop: expected stop without arguments"}));
+                      bad_case{"stop now", "stop: expected stop without arguments"},
+                      bad_case{"mouse press 1", "mouse: expected mouse move|press|drag|release|right X Y"},
+                      bad_case{"mouse press 1.5 2", "mouse: expected a coordinate, not '1.5'"},
+                      bad_case{"mouse press 1 99999999999", "mouse: expected a coordinate, not '99999999999'"},
+                      bad_case{"wheel 1 2 0", "wheel: expected wheel X Y AXIS CLICKS"},
+                      bad_case{"key \"ab\" 0 0", "key: expected one character in \"ab\""},
+                      bad_case{"key 256 0 0", "key: expected a character, not '256'"},
+                      bad_case{"key a 0 0", "key: expected a character, not 'a'"},
+                      bad_case{"key 97 0 300", "key: expected a virtual key from 0 to 255, not '300'"},
+                      bad_case{"close", "close: expected one \"TITLE\""},
+                      bad_case{"pop-out [1]", "pop-out: expected a \"TITLE\""},
+                      bad_case{"vr maybe", "vr: expected on|off, not 'maybe'"},
+                      bad_case{"screenshot", "screenshot: expected screenshot FILE.png"},
+                      bad_case{"expect window Map open", "expect: expected visible|hidden|gone, not 'open'"},
+                      bad_case{"expect window Map", "expect: expected expect window \"TITLE\" visible|hidden|gone"},
+                      bad_case{"expect pixel 1 2 3 4", "expect: expected expect pixel X Y R G B [TOLERANCE]"},
+                      bad_case{"expect pixel 1 2 3 4 256", "expect: expected a colour value from 0 to 255, not '256'"},
+                      bad_case{"expect pixel 1 2 3 4 5 -1",
+                               "expect: expected a colour value from 0 to 255, not '-1'"}));
 
 TEST(scenario, blank_and_comment_lines_are_empty) {
     for (const char* line : {"", "   ", "# only a comment", "\t# indented"}) {

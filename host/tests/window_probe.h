@@ -33,18 +33,22 @@ inline std::string who(SKVWindowID id, void* ref) {
     return p->name + (id == p->id ? "" : " (wrong id)");
 }
 
-inline void probe_draw(SKVWindowID id, void* ref) {
-    auto* p = static_cast<probe_window*>(ref);
-    ++p->draws;
+inline void fill_window(const probe_window& p) {
     int left = 0, top = 0, right = 0, bottom = 0;
-    SKVGetWindowGeometry(id, &left, &top, &right, &bottom);
-    glColor4ub(p->rgb[0], p->rgb[1], p->rgb[2], 255);
+    SKVGetWindowGeometry(p.id, &left, &top, &right, &bottom);
+    glColor4ub(p.rgb[0], p.rgb[1], p.rgb[2], 255);
     glBegin(GL_QUADS);
     glVertex2i(left, bottom);
     glVertex2i(right, bottom);
     glVertex2i(right, top);
     glVertex2i(left, top);
     glEnd();
+}
+
+inline void probe_draw(SKVWindowID, void* ref) {
+    auto* p = static_cast<probe_window*>(ref);
+    ++p->draws;
+    fill_window(*p);
     if (p->on_draw) p->on_draw(*p);
 }
 

@@ -3,6 +3,7 @@
 #include <GL/osmesa.h>
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 #include "host_state.h"
@@ -53,11 +54,18 @@ bool bind(target& t, int width, int height) {
     if (!make_context(d)) return false;
     if (d.bound == &t && t.width == width && t.height == height) return true;
     if (d.bound != nullptr) glFinish();
-    t.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    d.bound = nullptr;
+    try {
+        t.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    } catch (const std::bad_alloc&) {
+        return false;  // a window asked for a size beyond the memory: it is not drawn
+    }
     t.width = width;
     t.height = height;
-    d.bound = nullptr;
-    if (OSMesaMakeCurrent(d.context, t.pixels.data(), GL_UNSIGNED_BYTE, width, height) == 0) return false;
+    if (OSMesaMakeCurrent(d.context, t.pixels.data(), GL_UNSIGNED_BYTE, width, height) == 0) {
+        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);  // never left on a freed buffer
+        return false;
+    }
     d.bound = &t;
     return true;
 }

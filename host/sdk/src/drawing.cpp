@@ -111,10 +111,12 @@ void set_view_datarefs(host_state& s, int width, int height) {
     for (int i = 0; i < 4; ++i) s.viewport->elements[i] = viewport[i];
 }
 
+// Once open, the context stays on whatever it draws into: the SDK calls of a window that
+// draws into a buffer of its own land there.
 bool ensure_screen() {
     host_state& s = state();
-    if (!bind_desktop(s.screen_width, s.screen_height)) return false;
     if (s.screen_open) return true;
+    if (!bind_desktop(s.screen_width, s.screen_height)) return false;
     s.screen_open = true;
     clear_target();
     host_2d_state();
