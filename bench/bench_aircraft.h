@@ -50,6 +50,9 @@ public:
     bench_aircraft(const bench_aircraft&) = delete;
     bench_aircraft& operator=(const bench_aircraft&) = delete;
 
+    // The folder that holds init.lua and scripts/, with a separator at the end.
+    std::string plugin_folder() const { return (root_ / "Plane" / "plugins" / "ravlo").string() + "/"; }
+
     // The Lua state of the first module.
     static lua_State* first_state() { return g_modules.empty() ? nullptr : g_modules.front()->state(); }
 

@@ -1,84 +1,63 @@
-// The console output as usual, then one line per pair: the measured time, the baseline's,
-// their ratio and its aim. With repetitions the median is used.
+// The console output as usual, one line per benchmark, then one line per pair: the measured
+// time, the baseline's, their ratio with its spread, and its aim.
+//
+// By default every benchmark runs in several short repetitions, and the repetitions of all
+// benchmarks run in random order, so a busy moment of the machine falls on both sides of a
+// pair alike; the table uses the medians. A --benchmark_* option given on the command line
+// replaces the default of the same name.
 #include <benchmark/benchmark.h>
 #include <ext/stdio_filebuf.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "bench_ratio.h"
+#include "ratio_table.h"
 
 namespace {
 
-std::string run_key(const benchmark::BenchmarkReporter::Run& run) {
-    const auto& name = run.run_name;
-    return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
-}
-
-double cpu_ns(const benchmark::BenchmarkReporter::Run& run) {
-    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Keeps every repetition's CPU time per benchmark, and the median aggregate when reported.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration) times_[run_key(run)].push_back(cpu_ns(run));
-            else if (run.aggregate_name == "median") medians_[run_key(run)] = cpu_ns(run);
-        }
-    }
-
-    // CPU ns per iteration, or a negative value when the benchmark did not run.
-    double time_of(const std::string& key) const {
-        if (auto it = medians_.find(key); it != medians_.end()) return it->second;
-        if (auto it = times_.find(key); it != times_.end() && !it->second.empty()) return median(it->second);
-        return -1;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
+struct default_flag {
+    const char* name;
+    const char* value;
 };
 
-void print_ratios(const ratio_reporter& reporter, std::FILE* out) {
-    std::fprintf(out, "\n%-48s %14s %14s %8s %6s\n", "Pair (CPU time per iteration, median)", "measured ns",
-                 "baseline ns", "ratio", "aim");
-    for (const bench_ratio& r : bench_ratios()) {
-        const double measured = reporter.time_of(r.measured);
-        if (measured < 0) continue;  // filtered out
-        if (r.baseline.empty()) {
-            std::fprintf(out, "%-48s %14.1f %14s %8s %6s\n", r.label.c_str(), measured, "-", "-", "-");
-            continue;
-        }
-        const double baseline = reporter.time_of(r.baseline);
-        if (baseline <= 0) continue;
-        const double ratio = measured / baseline;
-        std::fprintf(out, "%-48s %14.1f %14.1f %8.3f %6.2f%s\n", r.label.c_str(), measured, baseline, ratio, r.aim,
-                     ratio <= r.aim ? "" : "  MISSED");
-    }
+constexpr default_flag default_flags[] = {
+    {"--benchmark_enable_random_interleaving", "true"},
+    {"--benchmark_repetitions", "15"},
+    {"--benchmark_min_time", "0.2"},  // seconds per repetition
+};
+
+bool given(int argc, char** argv, const char* name) {
+    const size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '=' || argv[i][length] == '\0'))
+            return true;
+    return false;
+}
+
+// The program name, the defaults the user did not give, then the user's arguments.
+std::vector<std::string> with_defaults(int argc, char** argv) {
+    std::vector<std::string> args{argv[0]};
+    for (const default_flag& flag : default_flags)
+        if (!given(argc, argv, flag.name)) args.push_back(std::string(flag.name) + "=" + flag.value);
+    args.insert(args.end(), argv + 1, argv + argc);
+    return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<std::string> args = with_defaults(argc, argv);
+    std::vector<char*> arg_pointers;
+    for (std::string& arg : args) arg_pointers.push_back(arg.data());
+    int arg_count = static_cast<int>(arg_pointers.size());
+    arg_pointers.push_back(nullptr);
+    benchmark::Initialize(&arg_count, arg_pointers.data());
+    if (benchmark::ReportUnrecognizedArguments(arg_count, arg_pointers.data())) return 1;
+
     // The plug-in copies every log line to the standard output; those copies go to
     // /dev/null (the host log keeps them) and the report keeps the real standard output.
     std::fflush(stdout);
@@ -93,7 +72,7 @@ int main(int argc, char** argv) {
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();
-    print_ratios(reporter, report);
+    reporter.print_ratios(report);
     std::fflush(report);
     benchmark::Shutdown();
     return 0;

@@ -9,7 +9,7 @@ struct bench_ratio {
     std::string label;
     std::string measured;  // benchmark name with its arguments, e.g. "BM_FrameEvents/10"
     std::string baseline;  // empty: the figure alone is reported
-    double aim;            // the ratio wanted at most; 0 without a baseline
+    double aim;            // the ratio wanted at most; 0: shown for information, no aim
 };
 
 inline std::vector<bench_ratio>& bench_ratios() {

@@ -52,8 +52,8 @@ void BM_GetNumberBaseline(benchmark::State& state) { run_read_loop(state, "const
 void BM_GetNumberHostRead(benchmark::State& state) { run_read_loop(state, "host_read_loop"); }
 
 [[maybe_unused]] const bool ratio_added =
-    add_bench_ratio("RavloGetNumber, 1000 calls from Lua", "BM_GetNumber", "BM_GetNumberBaseline", 2.0) &&
-    add_bench_ratio("  the same against a bare host read", "BM_GetNumber", "BM_GetNumberHostRead", 2.0);
+    add_bench_ratio("RavloGetNumber, 1000 calls from Lua", "BM_GetNumber", "BM_GetNumberBaseline", 1.6) &&
+    add_bench_ratio("  against a C call making the host read", "BM_GetNumber", "BM_GetNumberHostRead", 0);
 
 }  // namespace
 

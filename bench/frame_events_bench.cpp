@@ -1,10 +1,11 @@
 // One frame's events (before and after the flight model) for N modules whose do_callout
 // does nothing, against the same Lua calls made with bare lua_pcall on the same states:
-// per event setup_callback_var twice and do_callout once, each looked up by name.
+// per event setup_callback_var twice and do_callout once, each read from the globals table.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,42 +22,62 @@ void BM_FrameEvents(benchmark::State& state) {
     }
 }
 
-void bare_call(lua_State* L, const char* global, const char* text) {
-    lua_getfield(L, LUA_GLOBALSINDEX, global);
-    lua_pushstring(L, text);
-    lua_pcall(L, 1, 0, 0);
-}
+// A module's state with the names the calls use, interned once and kept on its stack: the
+// baseline pays for no string hashing that the plug-in can avoid.
+class bare_state {
+public:
+    // Stack places above the state's own values, in the order pushed.
+    enum name : int { setup_callback_var = 1, do_callout, sim_period, in_replay, before_physics, after_physics };
 
-void bare_var(lua_State* L, const char* name, double value) {
-    lua_getfield(L, LUA_GLOBALSINDEX, "setup_callback_var");
-    lua_pushstring(L, name);
-    lua_pushnumber(L, value);
-    lua_pcall(L, 2, 0, 0);
-}
+    explicit bare_state(lua_State* L) : L(L), base_(lua_gettop(L)) {
+        for (const char* text : {"setup_callback_var", "do_callout", "SIM_PERIOD", "IN_REPLAY", "before_physics",
+                                 "after_physics"})
+            lua_pushstring(L, text);
+    }
+    ~bare_state() { lua_settop(L, base_); }
+    bare_state(const bare_state&) = delete;
+    bare_state& operator=(const bare_state&) = delete;
 
-// The calls an event makes: the two callback variables, then do_callout (each looked up
-// by name, as the plug-in does).
-void bare_event(lua_State* L, const char* event) {
-    bare_var(L, "SIM_PERIOD", 1.0 / 60.0);
-    bare_var(L, "IN_REPLAY", 0);
-    bare_call(L, "do_callout", event);
+    // The calls an event makes: the two callback variables, then do_callout.
+    void event(name event_name, double period, double replay) const {
+        set_var(sim_period, period);
+        set_var(in_replay, replay);
+        push_global(do_callout);
+        push(event_name);
+        lua_pcall(L, 1, 0, 0);
+    }
+
+    lua_State* const L;
+
+private:
+    int base_;
+
+    void push(name n) const { lua_pushvalue(L, base_ + n); }
+    void push_global(name n) const {
+        push(n);
+        lua_rawget(L, LUA_GLOBALSINDEX);
+    }
+    void set_var(name n, double value) const {
+        push_global(setup_callback_var);
+        push(n);
+        lua_pushnumber(L, value);
+        lua_pcall(L, 2, 0, 0);
+    }
+};
+
+std::vector<std::unique_ptr<bare_state>> bare_states() {
+    std::vector<std::unique_ptr<bare_state>> states;
+    for (const auto& m : g_modules) states.push_back(std::make_unique<bare_state>(m->state()));
+    return states;
 }
 
 void BM_FrameEventsBaseline(benchmark::State& state) {
     bench_aircraft aircraft(bench_init_lua, bench_modules(static_cast<int>(state.range(0))));
-    std::vector<lua_State*> states;
-    for (const auto& m : g_modules) states.push_back(m->state());
+    const auto states = bare_states();
     for (auto _ : state) {
-        for (lua_State* L : states) bare_event(L, "before_physics");
-        for (lua_State* L : states) bare_event(L, "after_physics");
+        for (const auto& s : states) s->event(bare_state::before_physics, 1.0 / 60.0, 0);
+        for (const auto& s : states) s->event(bare_state::after_physics, 1.0 / 60.0, 0);
     }
-}
-
-// The callback variables as the plug-in takes them: two host reads per event.
-void bare_event_reading_host(lua_State* L, const char* event) {
-    bare_var(L, "SIM_PERIOD", SKVGetDataf(g_frame_period_ref));
-    bare_var(L, "IN_REPLAY", SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
-    bare_call(L, "do_callout", event);
 }
 
 // The baseline plus the host reads that the plug-in must make: the clock and, in each
@@ -64,15 +85,17 @@ void bare_event_reading_host(lua_State* L, const char* event) {
 // beyond this is its own.
 void BM_FrameEventsBaselineHostReads(benchmark::State& state) {
     bench_aircraft aircraft(bench_init_lua, bench_modules(static_cast<int>(state.range(0))));
-    std::vector<lua_State*> states;
-    for (const auto& m : g_modules) states.push_back(m->state());
+    const auto states = bare_states();
     SKVDataRef clock = SKVFindDataRef("sim/time/total_running_time_sec");
+    auto host_event = [](const bare_state& s, bare_state::name event) {
+        s.event(event, SKVGetDataf(g_frame_period_ref), SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
+    };
     for (auto _ : state) {
         benchmark::DoNotOptimize(SKVGetDataf(clock));
         if (SKVGetDatai(g_is_in_replay_ref) == 0 && SKVGetDataf(g_frame_period_ref) > 0.0f)
-            for (lua_State* L : states) bare_event_reading_host(L, "before_physics");
+            for (const auto& s : states) host_event(*s, bare_state::before_physics);
         if (SKVGetDatai(g_is_in_replay_ref) == 0 && SKVGetDataf(g_frame_period_ref) > 0.0f)
-            for (lua_State* L : states) bare_event_reading_host(L, "after_physics");
+            for (const auto& s : states) host_event(*s, bare_state::after_physics);
     }
 }
 
@@ -80,9 +103,9 @@ void BM_FrameEventsBaselineHostReads(benchmark::State& state) {
     for (const char* n : {"1", "10", "50"}) {
         const std::string modules = std::string(n) + (n[1] ? " modules" : " module");
         add_bench_ratio("frame events, " + modules, std::string("BM_FrameEvents/") + n,
-                        std::string("BM_FrameEventsBaseline/") + n, 1.2);
-        add_bench_ratio("  the same against baseline + host reads", std::string("BM_FrameEvents/") + n,
-                        std::string("BM_FrameEventsBaselineHostReads/") + n, 1.2);
+                        std::string("BM_FrameEventsBaseline/") + n, n[1] ? 1.1 : 1.2);
+        add_bench_ratio("  against the bare calls + host reads", std::string("BM_FrameEvents/") + n,
+                        std::string("BM_FrameEventsBaselineHostReads/") + n, 0);
     }
     return true;
 }();

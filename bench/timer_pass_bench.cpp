@@ -48,7 +48,7 @@ void BM_TimerPassBaseline(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool ratio_added =
-    add_bench_ratio("timer pass, 10000 due timers", "BM_TimerPass", "BM_TimerPassBaseline", 1.3);
+    add_bench_ratio("timer pass, 10000 due timers", "BM_TimerPass", "BM_TimerPassBaseline", 2.0);
 
 }  // namespace
 

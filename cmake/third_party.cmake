@@ -1,12 +1,28 @@
-# Dependencies: Debian packages, plus Dear ImGui and sol2 fetched by tools/bootstrap.sh.
+# Dependencies: Debian packages, plus Dear ImGui, sol2 and LuaJIT fetched by tools/bootstrap.sh.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
 
 set(RAVLO_THIRD_PARTY ${CMAKE_SOURCE_DIR}/third_party)
-if(NOT EXISTS ${RAVLO_THIRD_PARTY}/imgui/.complete OR NOT EXISTS ${RAVLO_THIRD_PARTY}/sol2/.complete)
-    message(FATAL_ERROR "Dear ImGui or sol2 is missing: run tools/bootstrap.sh")
+# The sanitizer build links a LuaJIT built with ASan on the system allocator, so that ASan
+# also watches the Lua heap.
+if(RAVLO_SANITIZE)
+    set(RAVLO_LUAJIT ${RAVLO_THIRD_PARTY}/luajit-asan)
+else()
+    set(RAVLO_LUAJIT ${RAVLO_THIRD_PARTY}/luajit)
 endif()
+foreach(part ${RAVLO_THIRD_PARTY}/imgui ${RAVLO_THIRD_PARTY}/sol2 ${RAVLO_LUAJIT})
+    if(NOT EXISTS ${part}/.complete)
+        message(FATAL_ERROR "${part} is missing: run tools/bootstrap.sh")
+    endif()
+endforeach()
+
+# Static and position-independent: linked into ravlo.svp, whose export list keeps every Lua
+# symbol inside, so no other plug-in's libluajit can take its place.
+add_library(luajit::luajit STATIC IMPORTED)
+set_target_properties(luajit::luajit PROPERTIES
+    IMPORTED_LOCATION ${RAVLO_LUAJIT}/src/libluajit.a
+    INTERFACE_INCLUDE_DIRECTORIES ${RAVLO_LUAJIT}/src
+    INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS};m")
 
 add_library(imgui STATIC
     ${RAVLO_THIRD_PARTY}/imgui/imgui.cpp
@@ -20,7 +36,7 @@ set_target_properties(imgui PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_I
 add_library(sol2 INTERFACE)
 target_include_directories(sol2 SYSTEM INTERFACE ${RAVLO_THIRD_PARTY}/sol2/usr/include)
 target_compile_definitions(sol2 INTERFACE SOL_LUAJIT=1 SOL_ALL_SAFETIES_ON=1)
-target_link_libraries(sol2 INTERFACE PkgConfig::LUAJIT)
+target_link_libraries(sol2 INTERFACE luajit::luajit)
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb INTERFACE)

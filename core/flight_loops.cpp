@@ -1,3 +1,4 @@
+#include "core/lua_call.h"
 #include "core/module.h"
 #include "core/module_list.h"
 #include "core/pending_reload.h"
@@ -7,25 +8,26 @@
 
 namespace {
 constexpr float next_frame = -1.0f;
-
-bool in_replay() { return SKVGetDatai(g_is_in_replay_ref) != 0; }
-bool frame_period_positive() { return SKVGetDataf(g_frame_period_ref) > 0.0f; }
 }  // namespace
 
 float flight_loop_before(float, float, int, void*) {
     run_pending_reload();  // outside any script call
     timer_fire_due(timer_clock());  // also in replay and when paused
-    if (in_replay()) return next_frame;
-    if (frame_period_positive()) send_to_all_modules(&module::on_before_physics);
+    const frame_values_scope frame;
+    if (frame.in_replay()) return next_frame;
+    if (frame.frame_period() > 0.0f) send_to_all_modules(&module::on_before_physics);
     return next_frame;
 }
 
 float flight_loop_after(float, float, int, void*) {
     run_pending_reload();
-    if (!in_replay()) {
-        if (frame_period_positive()) send_to_all_modules(&module::on_after_physics);
-    } else {
-        send_to_all_modules(&module::on_after_replay);
+    {
+        const frame_values_scope frame;
+        if (!frame.in_replay()) {
+            if (frame.frame_period() > 0.0f) send_to_all_modules(&module::on_after_physics);
+        } else {
+            send_to_all_modules(&module::on_after_replay);
+        }
     }
     release_hidden_profiler_window();
     return next_frame;

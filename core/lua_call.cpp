@@ -84,11 +84,21 @@ int pcall_placed_fmt(lua_State* L, int handler, const char* format, ...) {
 
 using fmt_call = int (*)(lua_State* L, int handler, const char* format, ...);
 
+struct frame_values {
+    bool taken = false;
+    float period = 0;
+    bool replay = false;
+};
+frame_values g_frame_values;
+
+float frame_period_now() { return g_frame_values.taken ? g_frame_values.period : SKVGetDataf(g_frame_period_ref); }
+bool in_replay_now() { return g_frame_values.taken ? g_frame_values.replay : SKVGetDatai(g_is_in_replay_ref) != 0; }
+
 void refresh_callback_vars(lua_State* L, int handler, fmt_call call) {
     push_global(L, slot_name_setup_callback_var);
-    call(L, handler, "Sf", slot_name_sim_period, static_cast<double>(SKVGetDataf(g_frame_period_ref)));
+    call(L, handler, "Sf", slot_name_sim_period, static_cast<double>(frame_period_now()));
     push_global(L, slot_name_setup_callback_var);
-    call(L, handler, "Si", slot_name_in_replay, SKVGetDatai(g_is_in_replay_ref) != 0 ? 1 : 0);
+    call(L, handler, "Si", slot_name_in_replay, in_replay_now() ? 1 : 0);
 }
 }  // namespace
 
@@ -121,3 +131,10 @@ int call_lua_fmt_with_vars(lua_State* L, int handler, const char* format, ...) {
 }
 
 void set_callback_vars(lua_State* L, int handler) { refresh_callback_vars(L, handler, call_lua_fmt); }
+
+frame_values_scope::frame_values_scope() {
+    g_frame_values = {true, SKVGetDataf(g_frame_period_ref), SKVGetDatai(g_is_in_replay_ref) != 0};
+}
+frame_values_scope::~frame_values_scope() { g_frame_values.taken = false; }
+bool frame_values_scope::in_replay() const { return g_frame_values.replay; }
+float frame_values_scope::frame_period() const { return g_frame_values.period; }

@@ -29,6 +29,20 @@ inline constexpr int call_refused = -1;
 int protected_script_call(lua_State* L, int arguments, int results, int handler);
 void remove_error_handler(lua_State* L, placed_handler placed);
 void set_callback_vars(lua_State* L, int handler);
+
+// The host's frame period and replay state do not change within one flight-loop call: the
+// loop reads them once, and every event it sends gives the scripts those values instead of
+// reading them twice per module. Outside such a scope each call reads the host.
+class frame_values_scope {
+public:
+    frame_values_scope();
+    ~frame_values_scope();
+    frame_values_scope(const frame_values_scope&) = delete;
+    frame_values_scope& operator=(const frame_values_scope&) = delete;
+
+    bool in_replay() const;
+    float frame_period() const;
+};
 int push_error_handler(lua_State* L);
 
 // Every module pushes its traceback handler first, so it sits at the bottom of the module's

@@ -25,8 +25,13 @@ constexpr named_slot slot_names[] = {
     {slot_name_before_physics, "before_physics"},
     {slot_name_after_physics, "after_physics"},
     {slot_name_after_replay, "after_replay"},
+    {slot_name_values, "values"},
+    {slot_name_functions, "functions"},
+    {slot_name_parent, "parent"},
+    {slot_name_get, "__get"},
+    {slot_name_dref, "dref"},
 };
-static_assert(std::size(slot_names) == slot_end - slot_name_module_ptr);
+static_assert(std::size(slot_names) == slot_read_cache - slot_name_module_ptr);
 }  // namespace
 
 // The module's value is a plain 8-byte userdata without a metatable: scripts see it as
@@ -42,6 +47,8 @@ void fill_state_slots(lua_State* L, module* owner) {
         lua_pushstring(L, each.name);
         lua_rawseti(L, LUA_REGISTRYINDEX, each.slot);
     }
+    lua_pushboolean(L, 0);  // holds the place, so later registry references come after it
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot_read_cache);
 }
 
 // Checked as well as read: a script with the debug library can reach the registry, and must

@@ -22,6 +22,12 @@ enum state_slot : int {
     slot_name_before_physics,
     slot_name_after_physics,
     slot_name_after_replay,
+    slot_name_values,  // the fields of namespaces that namespace_read_native reads
+    slot_name_functions,
+    slot_name_parent,
+    slot_name_get,
+    slot_name_dref,
+    slot_read_cache,  // namespace_read_native's mappings, made on first use
     slot_end
 };
 

@@ -3,7 +3,6 @@
 #include "hostapi/commands.h"
 #include "hostapi/datarefs.h"
 #include "hostapi/lua_callback.h"
-#include "hostapi/namespace_read.h"
 #include "hostapi/timers.h"
 
 namespace {
@@ -40,5 +39,4 @@ void drop_callbacks_of_state(lua_State* L) {
     drop_timers(L);
     drop_command_slots(L);
     drop_notifiers(L);
-    namespace_cache_drop_state(L);
 }

@@ -4,6 +4,6 @@
 #include <lua.hpp>
 
 // Removes every timer, command handler and dataref notifier whose Lua function lives in the
-// state L, and the namespace read cache's mappings for L. L is only compared, never read:
+// state L. L is only compared, never read:
 // it may be closed already. Must run before the callback records' memory is freed.
 void drop_callbacks_of_state(lua_State* L);

@@ -2,54 +2,29 @@
 // backed by a number or string dataref, then accessors, then the enclosing namespace.
 #include "hostapi/namespace_read.h"
 
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "core/module.h"
+#include "core/plugin.h"
 #include "core/ptr_userdata.h"
 #include "core/state_slots.h"
 #include "hostapi/datarefs.h"
 
 namespace {
 
-// Orders (state, key text) pairs and finds them by a string_view without copying the key.
-struct read_cache_less {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-        if (a.first != b.first) return std::less<lua_State*>()(a.first, b.first);
-        return std::string_view(a.second) < std::string_view(b.second);
-    }
-};
-
-using read_cache_key = std::pair<lua_State*, std::string>;
-using read_cache_probe = std::pair<lua_State*, std::string_view>;
-
 constexpr int ns_table = 1;
 constexpr int ns_key = 2;
 
 // Pushes t[field] of the table at idx, raw: a namespace's own __index must not run for it.
-void push_raw_field(lua_State* L, int idx, std::string_view field) {
-    lua_pushlstring(L, field.data(), field.size());
-    lua_rawget(L, idx < 0 ? idx - 1 : idx);
+// The field names are interned in the state, so no name is hashed per lookup.
+void push_raw_field(lua_State* L, int idx, state_slot field) {
+    const int table = idx < 0 ? lua_gettop(L) + idx + 1 : idx;
+    push_slot(L, field);
+    lua_rawget(L, table);
 }
 
 // Pushes the namespace's table field, raising when it is not a table.
-void push_table_field(lua_State* L, std::string_view field, const char* missing_message) {
+void push_table_field(lua_State* L, state_slot field, const char* missing_message) {
     push_raw_field(L, ns_table, field);
     if (!lua_istable(L, -1)) luaL_error(L, "%s", missing_message);
-}
-
-// Leaves only the value on top as the one result above the two arguments.
-int give_top(lua_State* L) {
-    if (lua_gettop(L) > ns_key + 1) {
-        lua_replace(L, ns_key + 1);
-        lua_settop(L, ns_key + 1);
-    }
-    return 1;
 }
 
 // The entry of a dataref handle that can be read directly: a number or a string.
@@ -61,16 +36,6 @@ dataref_entry* cacheable_entry(lua_State* L, int idx) {
     return type == 1 || type == 3 ? entry : nullptr;
 }
 
-// The state whose mappings a lookup uses. A coroutine shares its module's: its own address
-// would be taken over by later threads, of any module, once it is collected.
-lua_State* cache_state(lua_State* L) {
-    const bool main_thread = lua_pushthread(L) == 1;
-    lua_pop(L, 1);
-    if (main_thread) return L;
-    const module* owner = module_of_state(L);
-    return owner && owner->state() ? owner->state() : L;
-}
-
 void push_entry_value(lua_State* L, const dataref_entry* entry) {
     if (dref_get_type(entry) == 1)
         lua_pushnumber(L, dref_get_number(entry));
@@ -78,30 +43,22 @@ void push_entry_value(lua_State* L, const dataref_entry* entry) {
         lua_pushstring(L, dref_get_string(entry).c_str());
 }
 
-// Entries by (state, key text); one mapping serves every namespace table of a state.
-std::map<read_cache_key, dataref_entry*, read_cache_less> g_dref_read_cache;
-
-// The key of a lookup as text; a key that is neither string nor number has none and is
-// never cached.
-struct lookup_key {
-    const char* text;  // null without text
-    size_t length;
-    lua_State* cache_owner;  // set once the own values have missed
-
-    bool has_text() const { return text != nullptr; }
-    std::string_view view() const { return {text, length}; }
-};
-
-// A number key becomes its text in place; any other type but a string gives no text.
-lookup_key read_key(lua_State* L) {
-    size_t length = 0;
-    const char* text = lua_tolstring(L, ns_key, &length);
-    return {text, length, nullptr};
+// The read cache of a state: a table in its registry from key text to the entry (a light
+// userdata). Coroutines share their state's registry, and so its mappings; the table goes
+// with the state, so no mapping outlives it.
+bool push_read_cache(lua_State* L, bool make) {
+    push_slot(L, slot_read_cache);
+    if (lua_istable(L, -1) || !make) return lua_istable(L, -1);
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot_read_cache);
+    return true;
 }
 
 // Each step below pushes the value it finds and gives true, or leaves the stack as it was.
 bool push_own_value(lua_State* L) {
-    push_table_field(L, "values", "namespace has no values table");
+    push_table_field(L, slot_name_values, "namespace has no values table");
     lua_pushvalue(L, ns_key);
     lua_rawget(L, -2);
     if (!lua_isnil(L, -1)) return true;  // false is a value too
@@ -109,18 +66,35 @@ bool push_own_value(lua_State* L) {
     return false;
 }
 
-bool push_cached_value(lua_State* L, const lookup_key& key) {
-    if (!key.has_text()) return false;
-    auto cached = g_dref_read_cache.find(read_cache_probe(key.cache_owner, key.view()));
-    if (cached == g_dref_read_cache.end()) return false;
-    push_entry_value(L, cached->second);
+bool push_cached_value(lua_State* L, bool key_has_text) {
+    if (!key_has_text) return false;
+    const bool found = push_read_cache(L, false) && (lua_pushvalue(L, ns_key), lua_rawget(L, -2), true);
+    const auto* entry = found ? static_cast<const dataref_entry*>(lua_touserdata(L, -1)) : nullptr;
+    lua_pop(L, found ? 2 : 1);
+    if (!entry) return false;
+    push_entry_value(L, entry);
     return true;
+}
+
+// Added once, never replaced.
+void remember(lua_State* L, dataref_entry* entry) {
+    push_read_cache(L, true);
+    lua_pushvalue(L, ns_key);
+    lua_rawget(L, -2);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!known) {
+        lua_pushvalue(L, ns_key);
+        lua_pushlightuserdata(L, entry);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
 }
 
 // Remembers a number or string dataref behind the accessor, then runs its __get unprotected:
 // an error there belongs to the script that looked the name up.
-bool push_accessor_value(lua_State* L, const lookup_key& key) {
-    push_table_field(L, "functions", "namespace has no functions table");
+bool push_accessor_value(lua_State* L, bool key_has_text) {
+    push_table_field(L, slot_name_functions, "namespace has no functions table");
     lua_pushvalue(L, ns_key);
     lua_rawget(L, -2);
     if (lua_isnil(L, -1)) {
@@ -128,14 +102,13 @@ bool push_accessor_value(lua_State* L, const lookup_key& key) {
         return false;
     }
     if (!lua_istable(L, -1))
-        luaL_error(L, "namespace accessor of '%s' is not a table", key.has_text() ? key.text : "?");
+        luaL_error(L, "namespace accessor of '%s' is not a table", key_has_text ? lua_tostring(L, ns_key) : "?");
     const int accessor = lua_gettop(L);
-    push_raw_field(L, accessor, "__get");
-    push_raw_field(L, accessor, "dref");
+    push_raw_field(L, accessor, slot_name_get);
+    push_raw_field(L, accessor, slot_name_dref);
     dataref_entry* entry = cacheable_entry(L, -1);
-    if (entry && key.has_text())
-        g_dref_read_cache.try_emplace(read_cache_key(key.cache_owner, std::string(key.view())), entry);
     lua_pop(L, 1);
+    if (entry && key_has_text) remember(L, entry);
     lua_pushvalue(L, accessor);
     lua_call(L, 1, 1);
     return true;
@@ -157,7 +130,7 @@ public:
 
 // The enclosing namespace decides, through normal indexing; no parent gives nil.
 void push_parent_value(lua_State* L) {
-    push_raw_field(L, ns_table, "parent");
+    push_raw_field(L, ns_table, slot_name_parent);
     if (lua_isnil(L, -1)) return;
     if (g_parent_depth >= max_parent_depth)
         luaL_error(L, "namespace parents nested more than %d deep (a namespace that is its own parent?)",
@@ -169,21 +142,23 @@ void push_parent_value(lua_State* L) {
 
 }  // namespace
 
-void namespace_cache_clear() { g_dref_read_cache.clear(); }
-
-void namespace_cache_drop_state(lua_State* L) {
-    auto first = g_dref_read_cache.lower_bound(read_cache_probe(L, std::string_view()));
-    auto last = first;
-    while (last != g_dref_read_cache.end() && last->first.first == L) ++last;
-    g_dref_read_cache.erase(first, last);
+// The entries are about to go: no state may answer from them any more.
+void namespace_cache_clear() {
+    for (const auto& each : g_modules) {
+        if (lua_State* L = each->state()) {
+            lua_pushnil(L);
+            lua_rawseti(L, LUA_REGISTRYINDEX, slot_read_cache);
+        }
+    }
 }
 
 int namespace_read_native(lua_State* L) {
     luaL_checktype(L, ns_table, LUA_TTABLE);
     lua_settop(L, ns_key);
-    lookup_key key = read_key(L);
-    if (push_own_value(L)) return give_top(L);
-    if (key.has_text()) key.cache_owner = cache_state(L);
-    if (!push_cached_value(L, key) && !push_accessor_value(L, key)) push_parent_value(L);
-    return give_top(L);
+    // A number key becomes its text in place; any other type but a string has no text.
+    const bool key_has_text = lua_tostring(L, ns_key) != nullptr;
+    // Each branch ends with its value on top, which is the one result.
+    if (push_own_value(L)) return 1;
+    if (!push_cached_value(L, key_has_text) && !push_accessor_value(L, key_has_text)) push_parent_value(L);
+    return 1;
 }

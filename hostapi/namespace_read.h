@@ -6,5 +6,3 @@
 int namespace_read_native(lua_State* L);
 // Emptied with the dataref registry.
 void namespace_cache_clear();
-// Forgets the mappings of a state that closed, before another state can take its address.
-void namespace_cache_drop_state(lua_State* L);

@@ -2,6 +2,8 @@
 // bounded, with one log line, and the host goes on. Run on a 1 MB stack.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/script_guard.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/small_stack.h"
@@ -47,6 +49,8 @@ const nesting_case nesting_cases[] = {
      )",
      [] { skv_host::send_message(SKV_MSG_AIRPORT_LOADED, nullptr); }, "namespace parents nested"},
 };
+
+void PrintTo(const nesting_case& c, std::ostream* out) { *out << c.label; }
 
 class Nesting : public testing::TestWithParam<nesting_case> {};
 

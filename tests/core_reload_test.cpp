@@ -1,6 +1,8 @@
 // Reloading all scripts: from the menu, from the command, and asked for by script code.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/module.h"
 #include "core/plugin.h"
 #include "tests/support/plugin_fixture.h"
@@ -152,6 +154,8 @@ const script_request_case script_request_cases[] = {
     {"from_aircraft_unload_during_a_reload", "function aircraft_unload() reload_now() end", true, 2},
     {"from_flight_start_runs_once", "function flight_start() reload_now() end", false, 2},
 };
+
+void PrintTo(const script_request_case& c, std::ostream* out) { *out << c.label; }
 
 class ReloadAskedByScript : public testing::TestWithParam<script_request_case> {};
 

@@ -3,6 +3,8 @@
 // none of it may reach a module that is going away, and nothing of a closed module survives.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/plugin.h"
 #include "hostapi/timers.h"
 #include "tests/support/plugin_fixture.h"
@@ -53,6 +55,8 @@ const teardown_case teardown_cases[] = {
     {"ffi_gc_reload", "keep = ffi.gc(ffi.new('int[1]'), at_close)", true},
     {"ffi_gc_stop", "keep = ffi.gc(ffi.new('int[1]'), at_close)", false},
 };
+
+void PrintTo(const teardown_case& c, std::ostream* out) { *out << c.label; }
 
 class Teardown : public testing::TestWithParam<teardown_case> {};
 

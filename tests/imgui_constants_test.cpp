@@ -3,6 +3,8 @@
 // the linked imgui.h, read as text.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -342,6 +344,8 @@ std::map<std::string, double> published_family(const BoundLuaState& lua, const c
     lua_pop(L, 3);
     return entries;
 }
+
+void PrintTo(const family_case& c, std::ostream* out) { *out << c.name; }
 
 class ImguiConstantFamily : public testing::TestWithParam<family_case> {};
 

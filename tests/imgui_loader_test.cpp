@@ -1,6 +1,8 @@
 // Publishing the binding table as the global `imgui`, and running chunks with RunString.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "imgui_bindings/imgui_bindings.h"
@@ -85,6 +87,8 @@ struct failing_chunk {
     const char* chunk;
     const char* message_start;
 };
+
+void PrintTo(const failing_chunk& c, std::ostream* out) { *out << c.label; }
 
 class ImguiRunStringFailure : public testing::TestWithParam<failing_chunk> {};
 

@@ -2,6 +2,8 @@
 // A probe wrapper reads its arguments by a recipe and returns what it read.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "imgui_bindings/value_format.h"
@@ -60,6 +62,8 @@ struct read_case {
     const char* arguments;  // Lua source of the argument list
     const char* read;       // what the probe returned, strings quoted
 };
+
+void PrintTo(const read_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiReaders : public testing::TestWithParam<read_case> {};
 
@@ -134,6 +138,8 @@ struct format_case {
     ValueKind kind;
     bool fits;
 };
+
+void PrintTo(const format_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiValueFormat : public testing::TestWithParam<format_case> {};
 

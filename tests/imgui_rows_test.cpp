@@ -1,6 +1,8 @@
 // The rows of the binding table run from Lua inside a real Dear ImGui frame, and outside one.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -61,6 +63,8 @@ struct shown_case {
     const char* shown;      // must appear in what the frame showed
     const char* not_shown;  // must not
 };
+
+void PrintTo(const shown_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiShownText : public ImguiRows, public testing::WithParamInterface<shown_case> {};
 
@@ -178,6 +182,8 @@ struct index_case {
     const char* index;  // Lua source
 };
 
+void PrintTo(const index_case& c, std::ostream* out) { *out << c.label; }
+
 class ImguiStyleIndex : public ImguiRows, public testing::WithParamInterface<index_case> {};
 
 TEST_P(ImguiStyleIndex, OutOfRangeChangesNothing) {
@@ -291,6 +297,8 @@ struct hostile_case {
     const char* label;
     const char* arguments;
 };
+
+void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {};
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs everything the build needs. Safe to run again: quick when all is in place.
-# Debian packages go in with apt-get; Dear ImGui and sol2 come from Debian's unstable
+# Debian packages go in with apt-get; Dear ImGui, sol2 and LuaJIT come from Debian's unstable
 # suite through a private apt configuration, so the machine's own apt set-up stays untouched.
 set -euo pipefail
 
@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/third_party"
 imgui_version=1.92.2b+ds-1
 sol2_version=3.5.0
-packages=(g++ cmake ninja-build pkg-config libluajit-5.1-dev libstb-dev libosmesa6-dev
+luajit_version=2.1.0+openresty20251030-1
+packages=(g++ make cmake ninja-build pkg-config libstb-dev libosmesa6-dev
           libgl-dev libgtest-dev libbenchmark-dev dpkg-dev xz-utils ca-certificates)
 
 log() { echo "bootstrap: $*" >&2; }
@@ -56,6 +57,25 @@ private_apt() {
     fi
 }
 
+# Downloads a source package of the unstable suite into the folder and checks every tarball
+# against the SHA-256 sums that its .dsc lists.
+download_source() {
+    local package=$1 version=$2 work=$3
+    if ! (cd "$work" && apt-get "${APT_OPTS[@]}" source --download-only "$package=$version" >/dev/null 2>&1); then
+        local offered
+        offered=$(apt-cache "${APT_OPTS[@]}" showsrc "$package" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -u | tr '\n' ' ')
+        log "$package $version is not on the mirror; it offers: ${offered:-nothing}"
+        exit 1
+    fi
+    local dsc; dsc=$(ls "$work"/*.dsc)
+    local tarball sum
+    while read -r sum _ tarball; do
+        [ -n "$tarball" ] || continue
+        echo "$sum  $work/$tarball" | sha256sum -c --quiet - \
+            || { log "checksum mismatch for $tarball"; exit 1; }
+    done < <(awk '/^Checksums-Sha256:/ {on=1; next} /^[^ ]/ {on=0} on {print}' "$dsc")
+}
+
 fetch_imgui() {
     local dest="$deps/imgui"
     [ -f "$dest/.complete" ] && return
@@ -63,20 +83,7 @@ fetch_imgui() {
     local work="$deps/imgui-download"
     rm -rf "$work" "$dest"; mkdir -p "$work"
     log "fetching the Dear ImGui source $imgui_version"
-    if ! (cd "$work" && apt-get "${APT_OPTS[@]}" source --download-only "imgui=$imgui_version" >/dev/null 2>&1); then
-        local offered
-        offered=$(apt-cache "${APT_OPTS[@]}" showsrc imgui 2>/dev/null | awk '/^Version:/ {print $2}' | sort -u | tr '\n' ' ')
-        log "Dear ImGui $imgui_version is not on the mirror; it offers: ${offered:-nothing}"
-        exit 1
-    fi
-    local dsc; dsc=$(ls "$work"/*.dsc)
-    local tarball sum
-    # Check every tarball against the SHA-256 sums that the .dsc lists.
-    while read -r sum _ tarball; do
-        [ -n "$tarball" ] || continue
-        echo "$sum  $work/$tarball" | sha256sum -c --quiet - \
-            || { log "checksum mismatch for $tarball"; exit 1; }
-    done < <(awk '/^Checksums-Sha256:/ {on=1; next} /^[^ ]/ {on=0} on {print}' "$dsc")
+    download_source imgui "$imgui_version" "$work"
     local orig; orig=$(ls "$work"/imgui_*.orig.tar.* | head -n1)
     mkdir -p "$dest"
     tar -xf "$orig" -C "$dest" --strip-components=1
@@ -101,6 +108,50 @@ fetch_sol2() {
     touch "$dest/.complete"
 }
 
+# The upstream tarball only: Debian's patches port LuaJIT to Hurd, riscv64 and loong64 and
+# drop a version symbol that only matters to a shared library.
+fetch_luajit() {
+    local dest="$deps/luajit-source"
+    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$luajit_version" ] && return
+    private_apt
+    local work="$deps/luajit-download"
+    rm -rf "$work" "$dest"; mkdir -p "$work"
+    log "fetching the LuaJIT source $luajit_version"
+    download_source luajit "$luajit_version" "$work"
+    local orig; orig=$(ls "$work"/luajit_*.orig.tar.* | head -n1)
+    mkdir -p "$dest"
+    tar -xf "$orig" -C "$dest" --strip-components=1
+    rm -rf "$work"
+    echo "$luajit_version" > "$dest/.complete"
+}
+
+# A static libluajit.a made by LuaJIT's own Makefile (Debian's rules would turn on Lua 5.2
+# compatibility, which changes `#` and table.pack for scripts). Position-independent, so it
+# links into the plug-in, whose export list then keeps every Lua symbol inside.
+# The marker holds the version and flags it was built with; a change rebuilds.
+build_luajit() {
+    local name=$1 cflags=$2 ldflags=$3
+    local dest="$deps/$name"
+    local built="$luajit_version $cflags $ldflags"
+    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$built" ] && return
+    rm -rf "$dest"
+    cp -a "$deps/luajit-source" "$dest"
+    rm -f "$dest/.complete"
+    log "building LuaJIT into third_party/$name"
+    if ! make -C "$dest/src" -j"$(nproc)" BUILDMODE=static \
+            TARGET_CFLAGS="$cflags" TARGET_LDFLAGS="$ldflags" >"$dest/build.log" 2>&1; then
+        tail -n 30 "$dest/build.log" >&2
+        log "building LuaJIT failed; the whole output is in $dest/build.log"
+        exit 1
+    fi
+    echo "$built" > "$dest/.complete"
+}
+
 install_packages
 fetch_imgui
 fetch_sol2
+fetch_luajit
+build_luajit luajit "-fPIC" ""
+# For the sanitizer build: ASan sees the Lua heap when LuaJIT allocates through malloc.
+build_luajit luajit-asan "-fPIC -fsanitize=address -fno-omit-frame-pointer -DLUAJIT_USE_SYSMALLOC" \
+    "-fsanitize=address"
