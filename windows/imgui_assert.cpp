@@ -48,10 +48,12 @@ bool ImguiAssertFailurePending() {
 
 void RavloImguiAssertFailed(const char* expression, const char* file, int line) {
     std::string text = "Dear ImGui assertion failed: ";
-    text += expression;
-    text += " (";
-    text += flwnd::FileName(file ? file : "");
-    text += ":" + std::to_string(line) + ")";
+    text.append(expression);
+    text.append(" (");
+    text.append(flwnd::FileName(file ? file : ""));
+    text.push_back(':');
+    text.append(std::to_string(line));
+    text.push_back(')');
     flwnd::ImguiAssertSink* sink = flwnd::CurrentSink();
     if (sink != nullptr && sink->armed) {
         if (sink->failure.empty()) sink->failure = text;
