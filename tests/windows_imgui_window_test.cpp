@@ -108,6 +108,15 @@ float_wnd_set_ondraw(p, function() )" + misuse + R"( end)
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green));
 }
 
+// An index out of a table's range never reaches Dear ImGui: the binding refuses the call.
+TEST_F(ImguiWindow, IndexesOutOfRangeAreRefusedAndTheWindowGoesOn) {
+    fly(imgui_window("imgui.PushStyleColor(9999, 0xFF0000FF) imgui.PushStyleColor(-1, 0xFF0000FF)"));
+    plane.run_frames(2);
+    EXPECT_EQ(plane.log().find("Lua imgui error"), std::string::npos) << plane.log();
+    EXPECT_EQ(ravlo_test::global_number("builds"), 3);
+    EXPECT_TRUE(near(pixel_at(button_x, button_y), green));
+}
+
 struct misuse_case {
     const char* builder_code;
     const char* reported;  // part of the one "Lua imgui error: " line
