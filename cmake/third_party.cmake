@@ -32,6 +32,9 @@ add_library(imgui STATIC
     ${RAVLO_THIRD_PARTY}/imgui/imgui_demo.cpp)
 target_include_directories(imgui SYSTEM PUBLIC ${RAVLO_THIRD_PARTY}/imgui)
 set_target_properties(imgui PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+# Dear ImGui's assertions and debug breaks go through windows/imgui_config.h for everything
+# that includes imgui.h: a script's misuse ends its window's frame instead of the host.
+target_compile_definitions(imgui PUBLIC "IMGUI_USER_CONFIG=\"${CMAKE_SOURCE_DIR}/windows/imgui_config.h\"")
 
 add_library(sol2 INTERFACE)
 target_include_directories(sol2 SYSTEM INTERFACE ${RAVLO_THIRD_PARTY}/sol2/usr/include)

@@ -1,8 +1,6 @@
 #include "core/window_hooks.h"
 
-// Empty until the script windows and the profiler exist.
-void RegisterFloatingWindowApi(lua_State*) {}
-void UpdateScriptWindows(lua_State*) {}
-void ReleaseScriptTextures(lua_State*) {}
+// RegisterFloatingWindowApi, UpdateScriptWindows and ReleaseScriptTextures belong to the
+// script windows (windows/). Empty until the profiler exists.
 void ShowProfiler() {}
 void release_hidden_profiler_window() {}

@@ -34,6 +34,7 @@ stop
 
     const std::string log = ravlo_test::without_times(run.log);
     const std::string running = "T I/LUA: Running scripts/clock/clock.lua\n"
+                                "T I/LUA: Running scripts/instruments/instruments.lua\n"
                                 "T I/LUA: Running scripts/lights/lights.lua\n"
                                 "T I/LUA: Running scripts/systems/systems.lua\n"
                                 "T I/LUA: Running scripts/welcome/welcome.lua\n";
