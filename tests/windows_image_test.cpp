@@ -19,7 +19,6 @@ using ravlo_test::count_of;
 using ravlo_test::global_number;
 using ravlo_test::near;
 using ravlo_test::pixel_at;
-using ravlo_test::plugin_fixture;
 using ravlo_test::rgb;
 using ravlo_test::run_lua;
 
@@ -43,16 +42,9 @@ void write_grey(const std::filesystem::path& path) {
 
 std::string lua_text(const std::filesystem::path& path) { return "[==[" + path.string() + "]==]"; }
 
-class ImageTextures : public testing::Test {
+class ImageTextures : public ravlo_test::flying_module {
 protected:
-    void fly(const std::string& code) {
-        plane.add_script("a", code);
-        plane.start();
-        plane.begin_flight();
-        plane.run_frames(1);
-    }
     std::filesystem::path image() const { return plane.plugin_dir() / "scripts" / "a" / "gauge.png"; }
-    plugin_fixture plane;
 };
 
 // The 200 x 150 ImGui window stands from (100, 830) to (300, 980); the 64 x 64 image sits at

@@ -45,16 +45,7 @@ end)
 constexpr int button_x = 158;
 constexpr int button_y = 952;
 
-class ImguiWindow : public testing::Test {
-protected:
-    void fly(const std::string& code) {
-        plane.add_script("a", code);
-        plane.start();
-        plane.begin_flight();
-        plane.run_frames(1);
-    }
-    plugin_fixture plane;
-};
+class ImguiWindow : public ravlo_test::flying_module {};
 
 TEST_F(ImguiWindow, TheBuildersButtonIsOnTheScreen) {
     fly(imgui_window());

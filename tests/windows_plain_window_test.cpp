@@ -12,7 +12,6 @@ using ravlo_test::count_of;
 using ravlo_test::desktop_rgb;
 using ravlo_test::near;
 using ravlo_test::pixel_at;
-using ravlo_test::plugin_fixture;
 using ravlo_test::rgb;
 using ravlo_test::run_lua;
 using ravlo_test::window_titled;
@@ -35,16 +34,7 @@ float_wnd_set_onclose(w, function(win) print("closed", win == w) end)
 )";
 }
 
-class PlainWindow : public testing::Test {
-protected:
-    void fly(const std::string& code) {
-        plane.add_script("a", code);
-        plane.start();
-        plane.begin_flight();
-        plane.run_frames(1);
-    }
-    plugin_fixture plane;
-};
+class PlainWindow : public ravlo_test::flying_module {};
 
 TEST_F(PlainWindow, DrawCallbackPaintsFromTheLowerLeftCorner) {
     fly(plain_window());

@@ -9,7 +9,6 @@
 namespace {
 
 using ravlo_test::count_of;
-using ravlo_test::plugin_fixture;
 using ravlo_test::run_lua;
 using ravlo_test::window_titled;
 
@@ -25,16 +24,7 @@ std::string window_code(const std::string& var, const std::string& title) {
            "')\n" + "float_wnd_set_onclose(" + var + ", function() print('closed " + title + "') end)\n";
 }
 
-class ScriptWindows : public testing::Test {
-protected:
-    void fly(const std::string& code) {
-        plane.add_script("a", code);
-        plane.start();
-        plane.begin_flight();
-        plane.run_frames(1);
-    }
-    plugin_fixture plane;
-};
+class ScriptWindows : public ravlo_test::flying_module {};
 
 TEST_F(ScriptWindows, WindowsClosedInOneFrameHearOfItInCreationOrder) {
     fly(window_code("one", "One") + window_code("two", "Two") + window_code("three", "Three"));

@@ -8,7 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "skv/host.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace ravlo_test {
 
@@ -50,5 +53,17 @@ inline bool near(const rgb& a, const rgb& b, int tolerance = 0) {
 
 // The colour the host clears the desktop to.
 inline constexpr rgb desktop_rgb{32, 48, 64};
+
+// A test whose module "a" runs the given code, with the aircraft loaded and one frame flown.
+class flying_module : public testing::Test {
+protected:
+    void fly(const std::string& code) {
+        plane.add_script("a", code);
+        plane.start();
+        plane.begin_flight();
+        plane.run_frames(1);
+    }
+    plugin_fixture plane;
+};
 
 }  // namespace ravlo_test
