@@ -30,7 +30,6 @@ void module::close_state() {
         ReleaseScriptTextures(L);
         lua_close(L);
     }
-    drop_callbacks_of_state(L);  // a lookup may have cached a mapping while closing
     L = nullptr;
 }
 
