@@ -2,20 +2,12 @@
 // draw list is fetched.
 #include "imgui.h"
 #include "imgui_bindings/row_list.h"
-#include "imgui_bindings/wrapper_args.h"
+#include "imgui_bindings/row_wrap.h"
 
-using imgui_bind::Args;
+using namespace imgui_bind::read;
 
 namespace imgui_rows {
 
-int DrawList_AddLine(lua_State* L) {
-    Args args(L);
-    const ImVec2 p1 = args.Vec2();
-    const ImVec2 p2 = args.Vec2();
-    const ImU32 col = args.U32();
-    const float thickness = args.OptFloat(1.0f);
-    args.Call([&] { ImGui::GetWindowDrawList()->AddLine(p1, p2, col, thickness); });
-    return 0;
-}
+RAVLO_IMGUI_DRAW_ROW(AddLine, Vec2, Vec2, U32, OptFloat<1.0f>)
 
 }  // namespace imgui_rows

@@ -1,24 +1,13 @@
 // Rows that place the layout cursor.
 #include "imgui.h"
 #include "imgui_bindings/row_list.h"
-#include "imgui_bindings/wrapper_args.h"
+#include "imgui_bindings/row_wrap.h"
 
-using imgui_bind::Args;
+using namespace imgui_bind::read;
 
 namespace imgui_rows {
 
-int Separator(lua_State* L) {
-    Args args(L);
-    args.Call([] { ImGui::Separator(); });
-    return 0;
-}
-
-int SameLine(lua_State* L) {
-    Args args(L);
-    const float offset_from_start_x = args.OptFloat(0.0f);
-    const float spacing = args.OptFloat(-1.0f);
-    args.Call([&] { ImGui::SameLine(offset_from_start_x, spacing); });
-    return 0;
-}
+RAVLO_IMGUI_ROW(Separator, ImGui::Separator)
+RAVLO_IMGUI_ROW(SameLine, ImGui::SameLine, OptFloat<0.0f>, OptFloat<-1.0f>)
 
 }  // namespace imgui_rows

@@ -1,39 +1,17 @@
 // Rows for the style-colour stack and packed colours.
 #include "imgui.h"
 #include "imgui_bindings/row_list.h"
-#include "imgui_bindings/wrapper_args.h"
+#include "imgui_bindings/row_wrap.h"
 
-using imgui_bind::Args;
+using namespace imgui_bind::read;
 
 namespace imgui_rows {
 
-int PushStyleColor(lua_State* L) {
-    Args args(L);
-    const int idx = args.Index(0, ImGuiCol_COUNT);
-    const ImU32 col = args.U32();
-    args.Call([&] { ImGui::PushStyleColor(idx, col); });
-    return 0;
-}
+using StyleColour = Index<0, ImGuiCol_COUNT>;
 
-int PushStyleColor_2(lua_State* L) {
-    Args args(L);
-    const int idx = args.Index(0, ImGuiCol_COUNT);
-    const ImVec4 col = args.Vec4();
-    args.Call([&] { ImGui::PushStyleColor(idx, col); });
-    return 0;
-}
-
-int PopStyleColor(lua_State* L) {
-    Args args(L);
-    const int count = args.OptInt(1);
-    args.Call([&] { ImGui::PopStyleColor(count); });
-    return 0;
-}
-
-int GetColorU32_1(lua_State* L) {
-    Args args(L);
-    const ImVec4 col = args.Vec4();
-    return args.Results(args.Call([&] { return ImGui::GetColorU32(col); }));
-}
+RAVLO_IMGUI_ROW(PushStyleColor, ImGui::PushStyleColor, StyleColour, U32)
+RAVLO_IMGUI_ROW(PushStyleColor_2, ImGui::PushStyleColor, StyleColour, Vec4)
+RAVLO_IMGUI_ROW(PopStyleColor, ImGui::PopStyleColor, OptInt<1>)
+RAVLO_IMGUI_ROW(GetColorU32_1, ImGui::GetColorU32, Vec4)
 
 }  // namespace imgui_rows

@@ -1,10 +1,9 @@
 // Rows for the demo window, the version and the windows a builder begins and ends.
 #include "imgui.h"
 #include "imgui_bindings/row_list.h"
-#include "imgui_bindings/wrapper_args.h"
+#include "imgui_bindings/row_wrap.h"
 
-using imgui_bind::Args;
-using imgui_bind::OptionalBoolPtr;
+using namespace imgui_bind::read;
 
 namespace imgui_rows {
 
@@ -14,31 +13,9 @@ constexpr int kBeginFlags = ~(ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_To
                               ImGuiWindowFlags_Modal | ImGuiWindowFlags_ChildMenu);
 }  // namespace
 
-int ShowDemoWindow(lua_State* L) {
-    Args args(L);
-    OptionalBoolPtr open = args.OptBoolPtr();
-    args.Call([&] { ImGui::ShowDemoWindow(open.pointer()); });
-    return args.Results(open);
-}
-
-int GetVersion(lua_State* L) {
-    Args args(L);
-    return args.Results(args.CallAnywhere([] { return ImGui::GetVersion(); }));
-}
-
-int Begin(lua_State* L) {
-    Args args(L);
-    const char* name = args.WindowName();
-    OptionalBoolPtr open = args.OptBoolPtr();
-    const int flags = args.OptFlags(0, kBeginFlags);
-    const bool shown = args.Call([&] { return ImGui::Begin(name, open.pointer(), flags); });
-    return args.Results(shown, open);
-}
-
-int End(lua_State* L) {
-    Args args(L);
-    args.Call([] { ImGui::End(); });
-    return 0;
-}
+RAVLO_IMGUI_ROW(ShowDemoWindow, ImGui::ShowDemoWindow, OptBoolPtr)
+RAVLO_IMGUI_ROW_ANYWHERE(GetVersion, ImGui::GetVersion)
+RAVLO_IMGUI_ROW(Begin, ImGui::Begin, WindowName, OptBoolPtr, OptFlags<0, kBeginFlags>)
+RAVLO_IMGUI_ROW(End, ImGui::End)
 
 }  // namespace imgui_rows

@@ -114,6 +114,7 @@ public:
 
     // Optional reads.
     float OptFloat(float fallback) { return Fits(1) ? Float() : fallback; }
+    int OptIndex(int first, int end, int fallback) { return Fits(1) ? Index(first, end) : fallback; }
     int OptInt(int fallback) { return Fits(1) ? Int() : fallback; }
     // Flags of which only the bits in `allowed` reach Dear ImGui: some bits are Dear ImGui's
     // own business (a window begun as a popup that no popup stack holds).
