@@ -130,6 +130,10 @@ public:
         return {Bool(), true};
     }
 
+    // For read kinds of a row's own: the value read cannot reach Dear ImGui, so the call is
+    // not made and the wrapper gives its default results.
+    void Refuse() { refused_ = true; }
+
     // Runs the call inside a frame when no reader refused; otherwise gives the default result.
     template <class F>
     auto Call(F&& call) -> decltype(call()) {
