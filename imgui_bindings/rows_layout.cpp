@@ -1,5 +1,6 @@
-// Rows that place the layout cursor.
+// Rows that place the layout cursor, group items and give line and frame heights.
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -7,7 +8,43 @@ using namespace imgui_bind::read;
 
 namespace imgui_rows {
 
+namespace {
+// Dear ImGui asserts that a group is open and then reads the top of its group stack either
+// way. The same assertion is made here first, so an assertion that does not stop (outside a
+// script window's frame) can never lead to that read of an empty stack.
+bool GroupOpen() {
+    const bool open = GImGui->GroupStack.Size > 0;
+    IM_ASSERT(open && "Mismatched BeginGroup()/EndGroup() calls");
+    return open;
+}
+}  // namespace
+
+RAVLO_IMGUI_ROW(GetCursorScreenPos, ImGui::GetCursorScreenPos)
+RAVLO_IMGUI_ROW(SetCursorScreenPos, ImGui::SetCursorScreenPos, Vec2)
+RAVLO_IMGUI_ROW(GetContentRegionAvail, ImGui::GetContentRegionAvail)
+RAVLO_IMGUI_ROW(GetCursorPos, ImGui::GetCursorPos)
+RAVLO_IMGUI_ROW(GetCursorPosX, ImGui::GetCursorPosX)
+RAVLO_IMGUI_ROW(GetCursorPosY, ImGui::GetCursorPosY)
+RAVLO_IMGUI_ROW(SetCursorPos, ImGui::SetCursorPos, Vec2)
+RAVLO_IMGUI_ROW(SetCursorPosX, ImGui::SetCursorPosX, Float)
+RAVLO_IMGUI_ROW(SetCursorPosY, ImGui::SetCursorPosY, Float)
+RAVLO_IMGUI_ROW(GetCursorStartPos, ImGui::GetCursorStartPos)
 RAVLO_IMGUI_ROW(Separator, ImGui::Separator)
 RAVLO_IMGUI_ROW(SameLine, ImGui::SameLine, OptFloat<0.0f>, OptFloat<-1.0f>)
+RAVLO_IMGUI_ROW(NewLine, ImGui::NewLine)
+RAVLO_IMGUI_ROW(Spacing, ImGui::Spacing)
+RAVLO_IMGUI_ROW(Dummy, ImGui::Dummy, Vec2)
+RAVLO_IMGUI_ROW(Indent, ImGui::Indent, OptFloat<0>)
+RAVLO_IMGUI_ROW(Unindent, ImGui::Unindent, OptFloat<0>)
+RAVLO_IMGUI_ROW(BeginGroup, ImGui::BeginGroup)
+// Dear ImGui's own check of an open group is made before the call (GroupOpen).
+RAVLO_IMGUI_ROW_AS(EndGroup, ImGui::EndGroup, ([] {
+                       if (GroupOpen()) ImGui::EndGroup();
+                   }))
+RAVLO_IMGUI_ROW(AlignTextToFramePadding, ImGui::AlignTextToFramePadding)
+RAVLO_IMGUI_ROW(GetTextLineHeight, ImGui::GetTextLineHeight)
+RAVLO_IMGUI_ROW(GetTextLineHeightWithSpacing, ImGui::GetTextLineHeightWithSpacing)
+RAVLO_IMGUI_ROW(GetFrameHeight, ImGui::GetFrameHeight)
+RAVLO_IMGUI_ROW(GetFrameHeightWithSpacing, ImGui::GetFrameHeightWithSpacing)
 
 }  // namespace imgui_rows
