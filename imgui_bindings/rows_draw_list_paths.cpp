@@ -48,7 +48,8 @@ RAVLO_IMGUI_GUARDED_DRAW_ROW(PathArcTo, PathArcTo, ArcFits, Vec2, Float, Float, 
 RAVLO_IMGUI_GUARDED_DRAW_ROW(PathArcToFast, PathArcToFast, FastArcFits, Vec2, Float, Int, Int)
 RAVLO_IMGUI_GUARDED_DRAW_ROW(PathEllipticalArcTo, PathEllipticalArcTo, EllipticalArcFits, Vec2, Vec2, Float, Float,
                              Float, OptInt<0>)
-RAVLO_IMGUI_GUARDED_DRAW_ROW(PathBezierCubicCurveTo, PathBezierCubicCurveTo, CubicCurveFits, Vec2, Vec2, Vec2, OptInt<0>)
+RAVLO_IMGUI_GUARDED_DRAW_ROW(PathBezierCubicCurveTo, PathBezierCubicCurveTo, CubicCurveFits, Vec2, Vec2, Vec2,
+                             OptInt<0>)
 RAVLO_IMGUI_GUARDED_DRAW_ROW(PathBezierQuadraticCurveTo, PathBezierQuadraticCurveTo, QuadraticCurveFits, Vec2, Vec2,
                              OptInt<0>)
 RAVLO_IMGUI_GUARDED_DRAW_ROW(_PathArcToFastEx, _PathArcToFastEx, SampledArcFits, Vec2, Float, Int, Int, Int)

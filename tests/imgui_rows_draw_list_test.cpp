@@ -94,6 +94,7 @@ protected:
         const std::string error = lua.run(chunk);
         if (!sink.failure.empty()) return error;
         if (inspect) inspect(*ImGui::GetWindowDrawList());
+        if (!sink.failure.empty()) return error;
         try {
             imgui.end_frame();
         } catch (const flwnd::ImguiAssertFailure&) {
@@ -119,7 +120,7 @@ void PrintTo(const drawn_case& c, std::ostream* out) { *out << c.label; }
 class DrawListDrawn : public DrawListRows, public testing::WithParamInterface<drawn_case> {};
 
 // The vertices and indices the row adds are those the method adds when called directly with
-// the arguments the Part gives for the case (defaults, slots, colours).
+// the values the row is to read: its defaults, the slots its arguments come from, its colours.
 TEST_P(DrawListDrawn, DrawsWhatTheMethodDraws) {
     EXPECT_EQ(frame("",
                     [&](ImDrawList& list) {
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                        l.AddImageQuad(ImTextureID{5}, {10, 10}, {60, 10}, {60, 60}, {10, 60}, {0, 0}, {1, 0}, {1, 1},
                                       {0, 1}, kRed);
                    }},
-        drawn_case{"PathArcThenLine", "imgui.DrawList_PathArcTo(100, 100, 40, 0, 3) imgui.DrawList_AddLine(0, 0, 5, 5, -1)",
+        drawn_case{"PathArcThenLine",
+                   "imgui.DrawList_PathArcTo(100, 100, 40, 0, 3) imgui.DrawList_AddLine(0, 0, 5, 5, -1)",
                    [](ImDrawList& l) {
                        l.PathArcTo({100, 100}, 40, 0, 3);
                        l.AddLine({0, 0}, {5, 5}, kWhite);
@@ -227,7 +229,8 @@ TEST_F(DrawListRows, ClipRectReplacesOrIntersectsTheCurrentOne) {
 
 TEST_F(DrawListRows, ImagesDrawWithAll64BitsOfTheirTextureId) {
     std::vector<ImTextureID> textures;
-    frame("imgui.DrawList_AddImage(2^40 + 7, 0, 0, 9, 9, -1) imgui.DrawList_AddImageQuad(2^40 + 8, 0, 0, 9, 0, 9, 9, 0, 9, -1)",
+    frame("imgui.DrawList_AddImage(2^40 + 7, 0, 0, 9, 9, -1) "
+          "imgui.DrawList_AddImageQuad(2^40 + 8, 0, 0, 9, 0, 9, 9, 0, 9, -1)",
           [&](ImDrawList& list) {
               for (const ImDrawCmd& cmd : list.CmdBuffer)
                   if (cmd.ElemCount > 0) textures.push_back(cmd.TexRef.GetTexID());
@@ -338,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "imgui.DrawList__OnChangedTextureID() imgui.DrawList__TryMergeDrawCmds()",
                      kNothing},
         hostile_case{"PrimReserveNegativeCounts",
-                     "imgui.DrawList_PrimReserve(-6, -4) imgui.DrawList_PrimReserve(6, -4) imgui.DrawList_PrimReserve(-1, 4)",
+                     "imgui.DrawList_PrimReserve(-6, -4) imgui.DrawList_PrimReserve(6, -4) "
+                     "imgui.DrawList_PrimReserve(-1, 4)",
                      kNothing},
         hostile_case{"PrimReserveHugeCounts",
                      "imgui.DrawList_PrimReserve(2^31 - 1, 2^31 - 1) imgui.DrawList_PrimReserve(6, 2^32 + 4) "
@@ -346,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                      kNothing},
         hostile_case{"PrimReserveIndicesWithoutVertices", "imgui.DrawList_PrimReserve(6, 0)", kNothing},
         hostile_case{"PrimRectWithoutReserve",
-                     "imgui.DrawList_AddRectFilledMultiColor(0, 0, 9, 9, -1, -1, -1, -1) imgui.DrawList_PrimRect(0, 0, 9, 9, -1) "
+                     "imgui.DrawList_AddRectFilledMultiColor(0, 0, 9, 9, -1, -1, -1, -1) "
+                     "imgui.DrawList_PrimRect(0, 0, 9, 9, -1) "
                      "imgui.DrawList_PrimRectUV(0, 0, 9, 9, 0, 0, 1, 1, -1) "
                      "imgui.DrawList_PrimQuadUV(0, 0, 9, 0, 9, 9, 0, 9, 0, 0, 1, 0, 1, 1, 0, 1, -1)",
                      kRectangle},
@@ -379,8 +384,10 @@ INSTANTIATE_TEST_SUITE_P(
         hostile_case{"ArcToHugeSegments", "imgui.DrawList_PathArcTo(100, 100, 50, 0, 1, 2^31 - 1)", kNothing},
         hostile_case{"ArcToTinyAutomaticArc", "imgui.DrawList_PathArcTo(100, 100, 1000, 0, 1e-8)", kNothing},
         hostile_case{"ArcToHugeAngles",
-                     "imgui.DrawList_PathArcTo(100, 100, 10, -1e30, 1e30) imgui.DrawList_PathArcTo(100, 100, 10, 0, 1e9) "
-                     "imgui.DrawList_PathArcTo(100, 100, 1000, 0, math.huge) imgui.DrawList_PathArcTo(100, 100, 10, 0/0, 1)",
+                     "imgui.DrawList_PathArcTo(100, 100, 10, -1e30, 1e30) "
+                     "imgui.DrawList_PathArcTo(100, 100, 10, 0, 1e9) "
+                     "imgui.DrawList_PathArcTo(100, 100, 1000, 0, math.huge) "
+                     "imgui.DrawList_PathArcTo(100, 100, 10, 0/0, 1)",
                      kNothing},
         hostile_case{"EllipticalArcHugeSegments",
                      "imgui.DrawList_PathEllipticalArcTo(100, 100, 50, 20, 0, 0, 1, 2^31 - 1)", kNothing},
@@ -394,8 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "imgui.DrawList_PathBezierQuadraticCurveTo(1, 2, 3, 4, 2^31 - 1)",
                      kPathPoint},
         hostile_case{"NgonHugeOrNegativeSegments",
-                     "imgui.DrawList_AddNgon(100, 100, 50, -1, 2^31 - 1) imgui.DrawList_AddNgonFilled(100, 100, 50, -1, 2^31 - 1) "
-                     "imgui.DrawList_AddNgon(100, 100, 50, -1, -5) imgui.DrawList_AddNgonFilled(100, 100, 50, -1, -2^31)",
+                     "imgui.DrawList_AddNgon(100, 100, 50, -1, 2^31 - 1) "
+                     "imgui.DrawList_AddNgonFilled(100, 100, 50, -1, 2^31 - 1) "
+                     "imgui.DrawList_AddNgon(100, 100, 50, -1, -5) "
+                     "imgui.DrawList_AddNgonFilled(100, 100, 50, -1, -2^31)",
                      kNothing},
         hostile_case{"EllipseHugeSegments",
                      "imgui.DrawList_AddEllipse(100, 100, 50, 20, -1, 0, 2^31 - 1) "
@@ -448,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                     sweep_case{"Zeros", "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"},
                     sweep_case{"IntLimits", "2^31 - 1, -2^31, 2^31 - 1, -2^31, 2^31 - 1, -2^31, 2^31 - 1, -2^31, "
                                             "2^31 - 1, -2^31, 2^31 - 1, -2^31, 2^31 - 1, -2^31, 2^31 - 1, -2^31, -1"},
-                    sweep_case{"NaN", "0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, -1"},
+                    sweep_case{"NaN", "0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, 0/0, -1"},
                     sweep_case{"Infinities", "math.huge, -math.huge, 1e30, -1e30, math.huge, 1e30, -math.huge, "
                                              "1e30, math.huge, -1e30, 1e30, math.huge, -math.huge, 1e30, 5, 5, -1"}),
     [](const testing::TestParamInfo<sweep_case>& info) { return info.param.label; });
