@@ -40,21 +40,29 @@ protected:
     std::string got(const char* expression) { return lua.eval(expression); }
 
     // Runs the builder until its window takes clicks (a new window is hidden in its first
-    // frame), clicks the last item it made at the given fraction of the item's size, and runs
-    // it once more after the release. Gives what that last frame showed.
-    std::string click_last_item(const std::string& builder, ImVec2 fraction = ImVec2(0.5f, 0.5f)) {
+    // frame), clicks where `where` says right after the builder ran, and runs it once more
+    // after the release. Gives what that last frame showed.
+    template <class Where>
+    std::string click_at(const std::string& builder, Where where) {
         imgui.frame(lua, builder);
         imgui.begin_frame();
         EXPECT_EQ(lua.run(builder), "");
-        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        const ImVec2 point = where();
         imgui.end_frame();
         ImGuiIO& io = ImGui::GetIO();
-        io.AddMousePosEvent(min.x + (max.x - min.x) * fraction.x, min.y + (max.y - min.y) * fraction.y);
+        io.AddMousePosEvent(point.x, point.y);
         io.AddMouseButtonEvent(0, true);
         imgui.frame(lua, builder);
         io.AddMouseButtonEvent(0, false);
         imgui.frame(lua, builder);
         return shown_by(builder);
+    }
+    // Clicks the last item the builder made, at the given fraction of its size.
+    std::string click_last_item(const std::string& builder, ImVec2 fraction = ImVec2(0.5f, 0.5f)) {
+        return click_at(builder, [fraction] {
+            const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+            return ImVec2(min.x + (max.x - min.x) * fraction.x, min.y + (max.y - min.y) * fraction.y);
+        });
     }
 
     BoundLuaState lua;
@@ -325,6 +333,37 @@ TEST_F(ImguiWidgetRows, ProgressBarFillsTheWidthByDefault) {
     EXPECT_EQ(sized.x, 120.0f);
     EXPECT_EQ(sized.y, 20.0f);
 }
+
+struct step_case {
+    const char* label;
+    const char* call;  // Lua, of an InputInt whose value starts at 5
+    bool ctrl;         // held while clicking +
+    const char* value;
+};
+
+void PrintTo(const step_case& c, std::ostream* out) { *out << c.label; }
+
+class ImguiInputIntSteps : public ImguiWidgetRows, public testing::WithParamInterface<step_case> {};
+
+TEST_P(ImguiInputIntSteps, PlusAddsTheStepOrWithCtrlTheFastStep) {
+    ASSERT_EQ(lua.run("value = 5"), "");
+    ImGui::GetIO().AddKeyEvent(ImGuiMod_Ctrl, GetParam().ctrl);
+    // + is the last square of the input's width, before the label.
+    click_at(std::string("changed, value = ") + GetParam().call, [] {
+        const float size = ImGui::GetFrameHeight();
+        const ImVec2 min = ImGui::GetItemRectMin();
+        return ImVec2(min.x + ImGui::CalcItemWidth() - size / 2.0f, min.y + size / 2.0f);
+    });
+    EXPECT_EQ(got("value"), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImguiInputIntSteps,
+    testing::Values(step_case{"DefaultStep", "imgui.InputInt('i', value)", false, "6"},
+                    step_case{"DefaultFastStep", "imgui.InputInt('i', value)", true, "105"},
+                    step_case{"OwnStep", "imgui.InputInt('i', value, 2, 10)", false, "7"},
+                    step_case{"OwnFastStep", "imgui.InputInt('i', value, 2, 10)", true, "15"}),
+    [](const testing::TestParamInfo<step_case>& info) { return info.param.label; });
 
 // ---- input flags ---------------------------------------------------------------------------
 
