@@ -1,0 +1,34 @@
+// Rows for list boxes.
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "imgui_bindings/row_list.h"
+#include "imgui_bindings/row_wrap.h"
+
+using namespace imgui_bind::read;
+
+namespace imgui_rows {
+
+namespace {
+
+// EndListBox ends the list's child window and then the group that BeginListBox opened around
+// it in the parent. Dear ImGui checks both only with assertions, and goes on to read the
+// group stack; without such a pair the call is not made and its error handling hears of it.
+bool ListBoxIsOpen() {
+    const ImGuiContext& g = *GImGui;
+    const ImGuiWindow* window = g.CurrentWindow;
+    if ((window->Flags & ImGuiWindowFlags_ChildWindow) && window->ParentWindow != nullptr && !g.GroupStack.empty() &&
+        g.GroupStack.back().WindowID == window->ParentWindow->ID)
+        return true;
+    IM_ASSERT_USER_ERROR(false, "Calling EndListBox() without BeginListBox()!");
+    return false;
+}
+
+}  // namespace
+
+RAVLO_IMGUI_ROW(BeginListBox, ImGui::BeginListBox, String, OptVec2<0, 0>)
+// Guarded: see ListBoxIsOpen.
+RAVLO_IMGUI_ROW_AS(EndListBox, ImGui::EndListBox, ([] {
+                       if (ListBoxIsOpen()) ImGui::EndListBox();
+                   }))
+
+}  // namespace imgui_rows

@@ -1,0 +1,14 @@
+// Rows for selectables and the one multi-selection query.
+#include "imgui.h"
+#include "imgui_bindings/row_list.h"
+#include "imgui_bindings/row_wrap.h"
+
+using namespace imgui_bind::read;
+
+namespace imgui_rows {
+
+RAVLO_IMGUI_ROW(Selectable, ImGui::Selectable, String, OptBool<false>, OptInt<0>, OptVec2<0, 0>)
+RAVLO_IMGUI_ROW(Selectable_4, ImGui::Selectable, String, BoolPtr, OptInt<0>, OptVec2<0, 0>)
+RAVLO_IMGUI_ROW(IsItemToggledSelection, ImGui::IsItemToggledSelection)
+
+}  // namespace imgui_rows
