@@ -3,9 +3,16 @@
 // wrappers then leave Dear ImGui alone.
 #pragma once
 
+#include "imgui.h"
+#include "imgui_internal.h"
+
 namespace imgui_bind {
 
-// A context is current, its frame has begun and not ended, and a window is current.
-bool ImguiFrameActive();
+// A context is current, its frame has begun and not ended, and a window is current. Every
+// row asks once per call, so it reads the context pointer in place rather than through calls.
+inline bool ImguiFrameActive() {
+    const ImGuiContext* context = GImGui;
+    return context != nullptr && context->WithinFrameScope && context->CurrentWindow != nullptr;
+}
 
 }  // namespace imgui_bind

@@ -165,11 +165,10 @@ private:
     bool Present(int slot) const { return slot <= count_; }
     double Number(int slot) const { return Present(slot) ? lua_tonumber(L_, slot) : 0.0; }
     bool Truth(int slot) const { return Present(slot) && lua_toboolean(L_, slot) != 0; }
-    // The slot's text and its length, or null for nil and every type but strings and numbers.
+    // The slot's text and its length, or null for nil and every type but strings and numbers:
+    // lua_tolstring gives null for those itself, so one call of the Lua API does.
     const char* TextAt(int slot, size_t* length) const {
         if (!Present(slot)) return nullptr;
-        const int type = lua_type(L_, slot);
-        if (type != LUA_TSTRING && type != LUA_TNUMBER) return nullptr;
         return lua_tolstring(L_, slot, length);
     }
     bool Ready(bool frame) const { return frame && !refused_; }

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"TextFromString", "T", "'abc'", R"("abc" true)"},
         read_case{"TextFromNumber", "TT", "10, 2.5", R"("10" "2.5" true)"},
         read_case{"TextFromNilTableOrAbsent", "TTT", "nil, {}", R"("" "" "" true)"},
+        read_case{"TextFromBoolFunctionOrThread", "TTTW", "true, print, coroutine.create(print), false",
+                  R"("" "" "" 0 "" true)"},
         read_case{"AsWrittenKeepsEveryByte", "W", "'100%\\0%n'", R"(7 "100%\0%n" true)"},
         read_case{"AsWrittenOfNothingIsEmpty", "W", "", R"(0 "" true)"},
         // Numbers: truncation toward zero, low 32 bits, Lua's numeric strings, else 0.
