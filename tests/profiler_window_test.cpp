@@ -113,9 +113,12 @@ TEST_F(ProfilerWindow, PickingAnotherModuleWhileSamplingMovesTheSamplingToIt) {
     EXPECT_TRUE(screen.shows(hot_call_site));
 }
 
-TEST_F(ProfilerWindow, ChoosingAModeClearsTheCountsOfEveryModule) {
+TEST_F(ProfilerWindow, ChoosingAModeClearsTheCountsOfEveryModuleAlsoWhileSampling) {
     fly();
     screen.show();
+    screen.click("Run Profiler");
+    screen.frames(1);
+    ASSERT_TRUE(s_profiler_running);
     EXPECT_TRUE(screen.shows("Line"));  // the mode at load
     for (const char* mode : {"Function", "Line"}) {
         calm().samples["x.lua:1"] = {1, 1};
