@@ -8,6 +8,7 @@
 #include "hostapi/callback_purge.h"
 
 module::~module() {
+    release_profiled_module(this);  // sampling stops while the state is still open
     close_state();
     arena_free_all(arena);
 }

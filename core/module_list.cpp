@@ -5,6 +5,7 @@
 #include "core/module.h"
 #include "core/plugin.h"
 #include "core/repeated_errors.h"
+#include "core/window_hooks.h"
 #include "hostapi/commands.h"
 #include "hostapi/datarefs.h"
 #include "hostapi/timers.h"
@@ -32,12 +33,13 @@ void load_all_modules() {
         char* starts[1] = {names};
         int total = 0, returned = 0;
         SKVGetDirectoryContents(scripts_folder.c_str(), index, names, sizeof names, starts, 1, &total, &returned);
-        if (returned == 0) return;
+        if (returned == 0) break;
         // Nothing checks that the entry is a folder: a plain file gives a module whose script
         // cannot be read.
         if (std::strcmp(starts[0], ".DS_Store") != 0) add_module(scripts_folder, init_script, starts[0]);
-        if (index + 1 == total) return;
+        if (index + 1 == total) break;
     }
+    profiler_modules_loaded();
 }
 
 void unload_all_modules() {

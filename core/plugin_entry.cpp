@@ -5,6 +5,7 @@
 #include "core/pending_reload.h"
 #include "core/plugin.h"
 #include "core/plugin_texts.h"
+#include "core/window_hooks.h"
 #include "hostapi/datarefs.h"
 
 namespace {
@@ -54,6 +55,7 @@ void SKVPluginDisable(void) {}
 void SKVPluginStop(void) {
     remove_aircraft_menu();
     unload_all_modules();
+    close_profiler();  // its window's callbacks lead into this plug-in
     drop_pending_reload();  // no flight loop will come to run it, even one asked for while unloading
     SKVDestroyFlightLoop(g_flight_loop_before);
     SKVDestroyFlightLoop(g_flight_loop_after);

@@ -1,6 +1,7 @@
+// RegisterFloatingWindowApi, UpdateScriptWindows and ReleaseScriptTextures belong to the
+// script windows (windows/), the profiler hooks to the profiler (profiler/).
 #include "core/window_hooks.h"
 
-// RegisterFloatingWindowApi, UpdateScriptWindows and ReleaseScriptTextures belong to the
-// script windows (windows/). Empty until the profiler exists.
-void ShowProfiler() {}
-void release_hidden_profiler_window() {}
+#include "windows/imgui_window.h"
+
+std::shared_ptr<flwnd::ImGUIWindow> g_profiler_window;

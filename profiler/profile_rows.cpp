@@ -1,0 +1,39 @@
+#include "profiler/profile_rows.h"
+
+#include "imgui.h"
+
+namespace {
+template <class T>
+int compare(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compare_column(int column, const profile_row& a, const profile_row& b) {
+    switch (column) {
+        case 0: return compare(*a.text, *b.text);  // std::string compares bytes as unsigned
+        case 1: return compare(a.inclusive, b.inclusive);
+        default: return compare(a.self, b.self);
+    }
+}
+}  // namespace
+
+std::vector<profile_row> gather_profile_rows(const std::map<std::string, sample_counts>& samples, uint64_t& total) {
+    std::vector<profile_row> rows;
+    rows.reserve(samples.size());
+    total = 0;
+    for (const auto& [site, counts] : samples) {
+        rows.push_back({&site, counts.inclusive, counts.self});
+        total += static_cast<uint64_t>(counts.self);
+    }
+    return rows;
+}
+
+bool profile_row_order(const ImGuiTableSortSpecs& specs, const profile_row& a, const profile_row& b) {
+    for (int i = 0; i < specs.SpecsCount; ++i) {
+        const ImGuiTableColumnSortSpecs& spec = specs.Specs[i];
+        const int order = compare_column(spec.ColumnIndex, a, b);
+        if (order > 0) return spec.SortDirection == ImGuiSortDirection_Ascending;
+        if (order < 0) return spec.SortDirection != ImGuiSortDirection_Ascending;
+    }
+    return *a.text < *b.text;
+}
