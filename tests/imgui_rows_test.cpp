@@ -246,8 +246,8 @@ TEST_F(ImguiRows, DrawListLineGoesIntoTheCurrentWindow) {
 
 // ---- outside a frame ---------------------------------------------------------------------
 
-// Calls every row with no arguments: the results must be the defaults (false, 0), but for the
-// text of the rows that need no frame (GetVersion).
+// Calls every row with no arguments: the results must be the defaults (false, 0, nil for a
+// text), but for the text of the rows that need no frame (GetVersion).
 std::string CallEveryRowBare(const BoundLuaState& lua) {
     return lua.run(R"(
         for name, row in pairs(imgui) do
@@ -255,7 +255,7 @@ std::string CallEveryRowBare(const BoundLuaState& lua) {
                 local results = {n = select('#', row()), row()}
                 for i = 1, results.n do
                     local value = results[i]
-                    if value ~= false and value ~= 0 and type(value) ~= 'string' then
+                    if value ~= nil and value ~= false and value ~= 0 and type(value) ~= 'string' then
                         error(name .. ' gave ' .. tostring(value))
                     end
                 end

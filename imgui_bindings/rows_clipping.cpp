@@ -1,0 +1,28 @@
+// Rows for the clip rectangles of the current window.
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "imgui_bindings/row_list.h"
+#include "imgui_bindings/row_wrap.h"
+
+using namespace imgui_bind::read;
+
+namespace imgui_rows {
+
+namespace {
+// The window's draw list holds the two clip rectangles that Begin pushed, the window's and
+// its inner one, which End pops and reads back. Popping one of them would make that read
+// pass the stack's start, so a pop too many goes to Dear ImGui's error handling instead.
+constexpr int kClipRectsOfBegin = 2;
+void PopClipRectIfPushed() {
+    if (ImGui::GetCurrentContext()->CurrentWindow->DrawList->_ClipRectStack.Size > kClipRectsOfBegin)
+        ImGui::PopClipRect();
+    else
+        IM_ASSERT_USER_ERROR(0, "Calling PopClipRect() too many times!");
+}
+}  // namespace
+
+RAVLO_IMGUI_ROW(PushClipRect, ImGui::PushClipRect, Vec2, Vec2, Bool)
+// Checked first: see PopClipRectIfPushed.
+RAVLO_IMGUI_ROW_AS(PopClipRect, ImGui::PopClipRect, ([] { PopClipRectIfPushed(); }))
+
+}  // namespace imgui_rows

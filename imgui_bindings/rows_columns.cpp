@@ -1,0 +1,24 @@
+// Rows for the legacy columns. Column numbers are checked against the current window's
+// column set (read_kinds_columns.h).
+#include "imgui.h"
+#include "imgui_bindings/column_ranges.h"
+#include "imgui_bindings/read_kinds_columns.h"
+#include "imgui_bindings/row_list.h"
+#include "imgui_bindings/row_wrap.h"
+
+using namespace imgui_bind::read;
+using imgui_bind::ColumnsAlso;
+
+namespace imgui_rows {
+
+RAVLO_IMGUI_ROW(Columns, ImGui::Columns, OptColumnCount, OptString, OptBool<true>)
+RAVLO_IMGUI_ROW(NextColumn, ImGui::NextColumn)
+RAVLO_IMGUI_ROW(GetColumnIndex, ImGui::GetColumnIndex)
+RAVLO_IMGUI_ROW(GetColumnWidth, ImGui::GetColumnWidth, OptLegacyColumn<ColumnsAlso::Current>)
+RAVLO_IMGUI_ROW(SetColumnWidth, ImGui::SetColumnWidth, LegacyColumn<ColumnsAlso::Current, true>, Float)
+// Offsets are those of the column edges, from 0 to the count.
+RAVLO_IMGUI_ROW(GetColumnOffset, ImGui::GetColumnOffset, OptLegacyColumn<ColumnsAlso::CurrentAndPastLast>)
+RAVLO_IMGUI_ROW(SetColumnOffset, ImGui::SetColumnOffset, LegacyColumn<ColumnsAlso::CurrentAndPastLast, true>, Float)
+RAVLO_IMGUI_ROW(GetColumnsCount, ImGui::GetColumnsCount)
+
+}  // namespace imgui_rows
