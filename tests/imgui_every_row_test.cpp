@@ -20,10 +20,10 @@
 #include "imgui_internal.h"
 #include "imgui_bindings/imgui_bindings.h"
 #include "imgui_bindings/row_descriptions.h"
+#include "tests/support/armed_imgui.h"
 #include "tests/support/imgui_row_contexts.h"
 #include "tests/support/imgui_test_frame.h"
 #include "tests/support/plugin_fixture.h"
-#include "windows/imgui_assert.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ using imgui_bind::ParamDescription;
 using imgui_bind::ReadKind;
 using imgui_bind::ResultKind;
 using imgui_bind::RowDescription;
+using ravlo_test::ArmedImguiContext;
 using ravlo_test::BoundLuaState;
+using ravlo_test::frame_outcome;
 using ravlo_test::row_context;
 
 // ---- arguments from the description ------------------------------------------------------
@@ -70,10 +72,13 @@ std::string ArgumentFor(const ParamDescription& param) {
     return "nil";
 }
 
+// All arguments, or the fewest a script can pass: those before the first optional one. A
+// required parameter after an optional one is then read from an absent slot, as it is when a
+// script leaves the optional one out (its argument would land in the optional one's slot).
 std::string Arguments(const RowDescription& row, bool full) {
     std::string list;
     for (size_t i = 0; i < row.param_count; ++i) {
-        if (row.params[i].optional && !full) continue;
+        if (row.params[i].optional && !full) break;
         if (!list.empty()) list += ", ";
         list += ArgumentFor(row.params[i]);
     }
@@ -228,67 +233,6 @@ std::string Unbalanced(const open_scopes& a, const open_scopes& b) {
     return names;
 }
 
-// A Dear ImGui context of the test's own whose assertions throw while its frames run, as a
-// script window's do.
-class ArmedImgui {
-public:
-    ArmedImgui() : previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()) {
-        ImGui::SetCurrentContext(context_);
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800.0f, 600.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.UserData = &asserts_;
-        io.ConfigErrorRecoveryEnableDebugLog = false;
-        io.ConfigErrorRecoveryEnableTooltip = false;
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        io.Fonts->SetTexID(static_cast<ImTextureID>(1));
-    }
-    ~ArmedImgui() {
-        ImGui::DestroyContext(context_);
-        ImGui::SetCurrentContext(previous_);
-    }
-    ArmedImgui(const ArmedImgui&) = delete;
-    ArmedImgui& operator=(const ArmedImgui&) = delete;
-
-    // One frame whose builder window runs the chunk, with the context's C++ around it. Gives
-    // the Lua error or the failed assertion, "" when there was none; `unbalanced` names what
-    // the chunk left other than it found it.
-    std::string frame(const BoundLuaState& lua, const std::string& chunk, const row_context& context,
-                      std::string& unbalanced) {
-        ImGui::SetCurrentContext(context_);
-        if (context.mouse_on_first_item) ImGui::GetIO().AddMousePosEvent(20.0f, 36.0f);
-        std::string error;
-        try {
-            flwnd::ArmedImguiAsserts armed(asserts_);
-            ImGui::NewFrame();
-            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-            ImGui::SetNextWindowSize(ImVec2(500.0f, 400.0f));
-            ImGui::Begin("Builder");
-            const open_scopes before = OpenScopes();
-            if (context.prepare) context.prepare();
-            error = lua.run(chunk);
-            if (context.finish) context.finish();
-            flwnd::RethrowImguiAssertFailure(asserts_);
-            if (!context.ends_frame) unbalanced = Unbalanced(before, OpenScopes());
-            if (GImGui->WithinFrameScope) ImGui::End();
-            ImGui::Render();
-        } catch (const std::exception& failure) {
-            error = failure.what();
-            flwnd::AbandonImguiFrame(context_);
-        }
-        return error;
-    }
-
-private:
-    ImGuiContext* previous_;
-    ImGuiContext* context_;
-    flwnd::ImguiAssertSink asserts_;
-};
-
 // ---- every row -----------------------------------------------------------------------------
 
 struct table_row {
@@ -331,12 +275,24 @@ TEST_P(ImguiEveryRow, RunsWithItsMinimalAndWithAllItsArguments) {
         const std::string chunk = "local function pack(...) return {n = select('#', ...), ...} end results = nil " +
                                   std::string(context.before) + " results = pack(" + call + ") " + context.after;
         BoundLuaState lua;
-        ArmedImgui imgui;
+        ArmedImguiContext imgui;
+        if (context.mouse_on_first_item) imgui.move_mouse(20.0f, 36.0f);
         for (int frame = 1; frame <= context.frames; ++frame) {
+            open_scopes found;
             std::string unbalanced;
-            const std::string error = imgui.frame(lua, chunk, context, unbalanced);
+            const frame_outcome outcome = imgui.frame(
+                lua, chunk,
+                [&] {
+                    found = OpenScopes();
+                    if (context.prepare) context.prepare();
+                },
+                [&] {
+                    if (context.finish) context.finish();
+                    if (!context.leaves_builder) unbalanced = Unbalanced(found, OpenScopes());
+                });
             EXPECT_EQ(unbalanced, "") << "left other than found: give the row its scope in imgui_row_contexts.h";
-            ASSERT_EQ(error, "") << "frame " << frame;
+            ASSERT_EQ(outcome.assertion, "") << "frame " << frame;
+            ASSERT_EQ(outcome.lua_error, "") << "frame " << frame;
         }
         EXPECT_EQ(ResultProblems(lua.get(), ExpectedResults(*row.description, full)), "");
     }

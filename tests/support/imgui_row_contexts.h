@@ -24,7 +24,7 @@ struct row_context {
     bool mouse_on_first_item = false;
     const char* minimal = nullptr;  // arguments in place of those the description gives
     const char* full = nullptr;
-    bool ends_frame = false;  // the row ends the frame itself
+    bool leaves_builder = false;  // the scope is the frame: the builder's window is ended before the row
 };
 
 namespace row_contexts_detail {
@@ -43,6 +43,8 @@ inline void PushFont() { ImGui::PushFont(nullptr, 0.0f); }
 // Scopes for the rows that need one.
 constexpr const char* kTable = "if imgui.BeginTable('table', 2) then ";
 constexpr const char* kTableRow = "if imgui.BeginTable('table', 2) then imgui.TableNextRow() imgui.TableNextColumn() ";
+constexpr const char* kHideableTable =
+    "if imgui.BeginTable('table', 2, imgui.constant.TableFlags.Hideable) then imgui.TableNextRow() ";
 constexpr const char* kEndTable = " imgui.EndTable() end";
 constexpr const char* kColumns = "imgui.Columns(2) ";
 constexpr const char* kEndColumns = " imgui.Columns(1)";
@@ -60,7 +62,7 @@ constexpr const char* kKey = "512";
 
 inline constexpr row_context kRowContexts[] = {
     // Windows, the style and item stacks, the ID stack.
-    {.row = "EndFrame", .before = "imgui.End()", .ends_frame = true},
+    {.row = "EndFrame", .before = "imgui.End()", .leaves_builder = true},
     {.row = "Begin", .after = "imgui.End()"},
     {.row = "End", .before = "imgui.Begin('other')"},
     {.row = "BeginChild", .after = "imgui.EndChild()"},
@@ -92,6 +94,9 @@ inline constexpr row_context kRowContexts[] = {
     {.row = "PushID_2", .after = "imgui.PopID()"},
     {.row = "PushID_1", .after = "imgui.PopID()"},
     {.row = "PopID", .before = "imgui.PushID('id')"},
+    // A cursor moved past the window's contents needs an item there to extend them.
+    {.row = "SetCursorScreenPos", .after = "imgui.Dummy(0, 0)"},
+    {.row = "SetCursorPos", .after = "imgui.Dummy(0, 0)"},
 
     // Widgets.
     {.row = "BeginCombo", .after = "if results[1] then imgui.EndCombo() end"},
@@ -145,7 +150,8 @@ inline constexpr row_context kRowContexts[] = {
     {.row = "TableGetRowIndex", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
     {.row = "TableGetColumnName", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
     {.row = "TableGetColumnFlags", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
-    {.row = "TableSetColumnEnabled", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
+    {.row = "TableSetColumnEnabled", .before = row_contexts_detail::kHideableTable,
+     .after = row_contexts_detail::kEndTable},
     {.row = "TableGetHoveredColumn", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
     {.row = "TableSetBgColor", .before = row_contexts_detail::kTableRow, .after = row_contexts_detail::kEndTable},
     {.row = "NextColumn", .before = row_contexts_detail::kColumns, .after = row_contexts_detail::kEndColumns},
