@@ -10,6 +10,7 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "imgui_bindings/imgui_bindings.h"
+#include "tests/support/armed_imgui.h"
 #include "tests/support/imgui_test_frame.h"
 #include "tests/support/module_lua.h"
 #include "tests/support/plugin_fixture.h"
@@ -304,15 +305,20 @@ void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {};
 
+// In a frame as a script window runs it, with Dear ImGui's assertions armed: arguments that make
+// a row misuse Dear ImGui meet its checks, which end the frame (and the window) there; nothing
+// goes past them. Otherwise the row raises no error and the context goes on drawing.
 TEST_P(ImguiHostileArguments, EveryRowSurvivesThemInAFrame) {
     BoundLuaState lua;
-    ImguiTestContext imgui;
     ASSERT_EQ(lua.run("big = string.rep('%n', 5 * 1024 * 1024)"), "");
     for (const luaL_Reg* row = ImguiFunctionTable; row->name != nullptr; ++row) {
         const std::string call = std::string("imgui.") + row->name + "(" + GetParam().arguments + ")";
-        EXPECT_EQ(imgui.frame(lua, call), "") << call;
+        ravlo_test::ArmedImguiContext imgui;
+        const ravlo_test::frame_outcome outcome = imgui.frame(lua, call);
+        if (!outcome.assertion.empty()) continue;
+        EXPECT_EQ(outcome.lua_error, "") << call;
+        EXPECT_EQ(imgui.frame(lua, "imgui.Text('still drawing')").assertion, "") << call;
     }
-    EXPECT_EQ(imgui.frame(lua, "imgui.Text('still drawing')"), "");
 }
 
 // The names of the table's rows as a Lua list.
