@@ -65,8 +65,8 @@ struct read_exception {
 };
 const read_exception kReadExceptions[] = {
     {"TextUnformatted", 1, ReadKind::AsWritten,
-     "a fault: the text is no format; the windows rows' branch reads it as a Text passed with its own end, "
-     "and this entry goes when that branch is merged"},
+     "a fault to correct, not a rule: the text is no format; it is read with its length only to be passed "
+     "with its own end, which a Text kind of that reading says as well"},
 };
 
 // ---- the header and the rows -----------------------------------------------------------------
@@ -108,7 +108,6 @@ constexpr size_t kListedRows = 0 RAVLO_IMGUI_ROWS(RAVLO_COUNT_ROW);
 #undef RAVLO_COUNT_ROW
 
 struct table_row {
-    size_t index;
     std::string name;
     const RowDescription* description;
     std::string scope;   // "ImGui" or "ImDrawList"
@@ -118,7 +117,7 @@ struct table_row {
 std::vector<table_row> TableRows() {
     std::vector<table_row> rows;
     for (size_t i = 0; ImguiFunctionTable[i].name != nullptr; ++i) {
-        table_row row{i, ImguiFunctionTable[i].name, ImguiRowDescriptions[i], "", ""};
+        table_row row{ImguiFunctionTable[i].name, ImguiRowDescriptions[i], "", ""};
         const std::string callee = row.description ? row.description->callee : "";
         const size_t colons = callee.find("::");
         if (colons != std::string::npos) {
