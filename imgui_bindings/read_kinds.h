@@ -33,6 +33,10 @@ struct Pointee {
 };
 
 constexpr ParamDescription Required(ReadKind kind) { return {kind, false, {0, 0, 0, 0}}; }
+// A format text's description carries its default, which the declaration states.
+constexpr ParamDescription RequiredFormat(const char* fallback) {
+    return {ReadKind::Format, false, {0, 0, 0, 0}, fallback};
+}
 constexpr ParamDescription Optional(ReadKind kind, float a, float b = 0, float c = 0, float d = 0) {
     return {kind, true, {a, b, c, d}};
 }
@@ -62,13 +66,13 @@ template <FixedText Fallback>
 struct FloatFormat {
     using Value = const char*;
     static Value Read(Args& args) { return args.ValueFormat(ValueKind::Float, Fallback.chars); }
-    static constexpr ParamDescription kDescription = Required(ReadKind::Format);
+    static constexpr ParamDescription kDescription = RequiredFormat(Fallback.chars);
 };
 template <FixedText Fallback>
 struct IntFormat {
     using Value = const char*;
     static Value Read(Args& args) { return args.ValueFormat(ValueKind::Int, Fallback.chars); }
-    static constexpr ParamDescription kDescription = Required(ReadKind::Format);
+    static constexpr ParamDescription kDescription = RequiredFormat(Fallback.chars);
 };
 
 struct Float {

@@ -31,6 +31,7 @@ struct ParamDescription {
     ReadKind kind;
     bool optional;
     float defaults[4];  // the default of an optional number, bool (0 or 1) or vector
+    const char* text = nullptr;  // the declared default of a Format text
 };
 
 struct RowDescription {

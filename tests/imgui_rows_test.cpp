@@ -10,7 +10,10 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "imgui_bindings/imgui_bindings.h"
+#include "tests/support/armed_imgui.h"
 #include "tests/support/imgui_test_frame.h"
+#include "tests/support/module_lua.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace {
 
@@ -302,15 +305,61 @@ void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.label; }
 
 class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {};
 
+// In a frame as a script window runs it, with Dear ImGui's assertions armed: arguments that make
+// a row misuse Dear ImGui meet its checks, which end the frame (and the window) there; nothing
+// goes past them. Otherwise the row raises no error and the context goes on drawing.
 TEST_P(ImguiHostileArguments, EveryRowSurvivesThemInAFrame) {
     BoundLuaState lua;
-    ImguiTestContext imgui;
     ASSERT_EQ(lua.run("big = string.rep('%n', 5 * 1024 * 1024)"), "");
     for (const luaL_Reg* row = ImguiFunctionTable; row->name != nullptr; ++row) {
         const std::string call = std::string("imgui.") + row->name + "(" + GetParam().arguments + ")";
-        EXPECT_EQ(imgui.frame(lua, call), "") << call;
+        ravlo_test::ArmedImguiContext imgui;
+        const ravlo_test::frame_outcome outcome = imgui.frame(lua, call);
+        if (!outcome.assertion.empty()) continue;
+        EXPECT_EQ(outcome.lua_error, "") << call;
+        EXPECT_EQ(imgui.frame(lua, "imgui.Text('still drawing')").assertion, "") << call;
     }
-    EXPECT_EQ(imgui.frame(lua, "imgui.Text('still drawing')"), "");
+}
+
+// The names of the table's rows as a Lua list.
+std::string RowNames() {
+    std::string list = "{";
+    for (const luaL_Reg* row = ImguiFunctionTable; row->name != nullptr; ++row)
+        list += std::string("'") + row->name + "', ";
+    return list + "}";
+}
+
+// The same arguments to every row outside a frame, in a real module: at load, before any Dear
+// ImGui context exists, and in a timer, while the module's window has left its context current
+// between two of its frames.
+TEST_P(ImguiHostileArguments, EveryRowSurvivesThemOutsideAFrame) {
+    ravlo_test::plugin_fixture plane{{{"a", "rows = " + RowNames() + R"(
+big = string.rep('%n', 5 * 1024 * 1024)
+function sweep()
+    for _, name in ipairs(rows) do imgui[name]()" + GetParam().arguments + R"() end
+end
+sweep()
+swept_at_load = 1
+builds = 0
+g = float_wnd_create(200, 100, 1, true)
+float_wnd_set_imgui_builder(g, function() builds = builds + 1 imgui.Text('still drawing') end)
+passes, swept_in_timer = 0, 0
+t = RavloCreateTimer(function()
+    passes = passes + 1
+    if passes == 2 then sweep() swept_in_timer = swept_in_timer + 1 end
+end)
+RavloRunTimer(t, 0, 0)
+)"}}};
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(1);
+    ASSERT_NE(ImGui::GetCurrentContext(), nullptr);
+    EXPECT_FALSE(GImGui->WithinFrameScope);
+    plane.run_frames(2);
+    EXPECT_EQ(ravlo_test::global_number("swept_at_load"), 1);
+    EXPECT_EQ(ravlo_test::global_number("swept_in_timer"), 1);
+    EXPECT_EQ(ravlo_test::global_number("builds"), 3);
+    EXPECT_EQ(plane.log().find("E/LUA"), std::string::npos) << plane.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(
