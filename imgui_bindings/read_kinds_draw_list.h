@@ -45,7 +45,7 @@ struct DrawnText {
         if (static_cast<size_t>(text.length) > kMaxDrawnTextBytes) args.Refuse();
         return text;
     }
-    static constexpr ParamDescription kDescription = Required(ReadKind::AsWritten);
+    static constexpr ParamDescription kDescription = Required(ReadKind::Text);
 };
 
 }  // namespace imgui_bind::read

@@ -56,19 +56,6 @@ const out_of_order kOutOfOrder[] = {
                     "PopTextWrapPos, where the function used to be declared"},
 };
 
-// Parameters read with another kind than their declaration gives.
-struct read_exception {
-    const char* row;
-    size_t parameter;  // from 1
-    ReadKind kind;
-    const char* reason;
-};
-const read_exception kReadExceptions[] = {
-    {"TextUnformatted", 1, ReadKind::AsWritten,
-     "a fault to correct, not a rule: the text is no format; it is read with its length only to be passed "
-     "with its own end, which a Text kind of that reading says as well"},
-};
-
 // ---- the header and the rows -----------------------------------------------------------------
 
 std::string ReadText(const char* path) {
@@ -162,19 +149,7 @@ const T* Find(const T (&list)[N], const std::string& row) {
     return nullptr;
 }
 
-// The match with the row's allowed exceptions taken into account.
-std::optional<match> Match(const table_row& row) {
-    const read_exception* exception = Find(kReadExceptions, row.name);
-    if (exception == nullptr) return Match(row.scope, row.callee, *row.description);
-    std::optional<match> found = Match(row.scope, row.callee, *row.description);
-    const size_t i = exception->parameter - 1;
-    if (found && i < found->expected.params.size() && i < row.description->param_count &&
-        row.description->params[i].kind == exception->kind) {
-        found->expected.params[i].kind = exception->kind;
-        found->problems = differences(*row.description, found->expected);
-    }
-    return found;
-}
+std::optional<match> Match(const table_row& row) { return Match(row.scope, row.callee, *row.description); }
 
 std::string Declared(const declaration& d) {
     std::string text = d.result + " " + d.scope + "::" + d.name + "(";
@@ -287,12 +262,6 @@ TEST(ImguiRowTable, EveryExceptionIsStillNeeded) {
     for (const table_row& row : rows) {
         if (const renamed_method* entry = Find(kRenamedMethods, row.name)) {
             EXPECT_EQ(row.callee, entry->method) << entry->row << ": " << entry->reason;
-        }
-        if (const read_exception* entry = Find(kReadExceptions, row.name)) {
-            const bool applies = entry->parameter <= row.description->param_count &&
-                                 row.description->params[entry->parameter - 1].kind == entry->kind;
-            EXPECT_TRUE(applies) << entry->row << " reads its parameter " << entry->parameter
-                                 << " as declared: drop it from the exceptions";
         }
     }
 }
