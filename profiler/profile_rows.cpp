@@ -28,12 +28,14 @@ std::vector<profile_row> gather_profile_rows(const std::map<std::string, sample_
     return rows;
 }
 
-bool profile_row_order(const ImGuiTableSortSpecs& specs, const profile_row& a, const profile_row& b) {
-    for (int i = 0; i < specs.SpecsCount; ++i) {
-        const ImGuiTableColumnSortSpecs& spec = specs.Specs[i];
-        const int order = compare_column(spec.ColumnIndex, a, b);
-        if (order > 0) return spec.SortDirection == ImGuiSortDirection_Ascending;
-        if (order < 0) return spec.SortDirection != ImGuiSortDirection_Ascending;
+bool profile_row_order(const ImGuiTableSortSpecs& sorting, const profile_row& a, const profile_row& b) {
+    const auto& [columns, count, dirty] = sorting;
+    (void)dirty;
+    for (int i = 0; i < count; ++i) {
+        const ImGuiTableColumnSortSpecs& column = columns[i];
+        const int order = compare_column(column.ColumnIndex, a, b);
+        if (order > 0) return column.SortDirection == ImGuiSortDirection_Ascending;
+        if (order < 0) return column.SortDirection != ImGuiSortDirection_Ascending;
     }
     return *a.text < *b.text;
 }

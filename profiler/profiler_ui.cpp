@@ -83,9 +83,9 @@ void show_share(int64_t count, uint64_t total) {
 void show_rows(const module& selected) {
     uint64_t total = 0;
     std::vector<profile_row> rows = gather_profile_rows(selected.samples, total);
-    if (const ImGuiTableSortSpecs* specs = ImGui::TableGetSortSpecs())
+    if (const ImGuiTableSortSpecs* sorting = ImGui::TableGetSortSpecs())
         std::sort(rows.begin(), rows.end(),
-                  [specs](const profile_row& a, const profile_row& b) { return profile_row_order(*specs, a, b); });
+                  [sorting](const profile_row& a, const profile_row& b) { return profile_row_order(*sorting, a, b); });
     for (const profile_row& row : rows) {
         ImGui::TableNextRow(0, 0.0f);
         ImGui::TableNextColumn();

@@ -78,7 +78,7 @@ protected:
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A number as Lua's tostring writes it.
-std::string lua_text(double number) {
+std::string script_text(double number) {
     char text[32];
     std::snprintf(text, sizeof text, "%.14g", number);
     return text;
@@ -427,7 +427,7 @@ TEST_F(ImguiUtilityRows, CalcTextSizeMeasuresTheWholeFirstText) {
                   "wrapped = show(imgui.CalcTextSize('Alt##hidden', nil, false, 1))"),
               "");
     imgui.end_frame();
-    const auto text = [](ImVec2 size) { return lua_text(size.x) + " " + lua_text(size.y); };
+    const auto text = [](ImVec2 size) { return script_text(size.x) + " " + script_text(size.y); };
     EXPECT_EQ(got("one"), text(whole));
     EXPECT_EQ(got("two"), text(whole));
     EXPECT_EQ(got("hidden"), text(visible));

@@ -54,23 +54,23 @@ end
 )";
 
 const counting_case counting_cases[] = {
-    {"a single level gains the samples in both counts", "x.lua:3", 0, 'N', 5, {}, {{"x.lua:3", 5, 5}},
-     {"x.lua:3 : 5"}},
+    {"a single level gains the samples in both counts", "p.lua:3", 0, 'N', 5, {}, {{"p.lua:3", 5, 5}},
+     {"p.lua:3 : 5"}},
     {"recursion a b a counts a once per level", "a.lua:1;b.lua:2;a.lua:1", 0, 'J', 2, {},
      {{"a.lua:1", 4, 2}, {"b.lua:2", 2, 0}}, {"a.lua:1 : 4", "b.lua:2 : 2"}},
     {"empty levels are passed over", "a.lua:1;;b.lua:2;", 0, 'I', 1, {}, {{"a.lua:1", 1, 0}, {"b.lua:2", 1, 1}},
      {"a.lua:1 : 1", "b.lua:2 : 1"}},
-    {"counts add to those already there", "x.lua:3", 0, 'N', 3, {{"x.lua:3", 5, 2}}, {{"x.lua:3", 8, 5}},
-     {"x.lua:3 : 8"}},
-    {"samples while C code runs change nothing", nullptr, 3, 'C', 4, {{"x.lua:3", 5, 2}}, {{"x.lua:3", 5, 2}},
-     {"x.lua:3 : 5"}},
+    {"counts add to those already there", "p.lua:3", 0, 'N', 3, {{"p.lua:3", 5, 2}}, {{"p.lua:3", 8, 5}},
+     {"p.lua:3 : 8"}},
+    {"samples while C code runs change nothing", nullptr, 3, 'C', 4, {{"p.lua:3", 5, 2}}, {{"p.lua:3", 5, 2}},
+     {"p.lua:3 : 5"}},
     {"a real stack is counted level by level", nullptr, 4, 'N', 2, {},
      {{"deepstack:2", 4, 0}, {"deepstack:3", 2, 2}, {"stack:1stack:2", 2, 0}},
      {"deepstack:2 : 4", "deepstack:3 : 2", "stack:1stack:2 : 2"}},
     {"only the 20 innermost levels count", nullptr, 25, 'N', 3, {}, {{"deepstack:2", 57, 0}, {"deepstack:3", 3, 3}},
      {"deepstack:2 : 57", "deepstack:3 : 3"}},
     {"the dump of an empty map", "", 0, 'N', 1, {}, {}, {}},
-    {"the dump of 5 and 2", "", 0, 'N', 1, {{"x.lua:3", 5, 2}}, {{"x.lua:3", 5, 2}}, {"x.lua:3 : 5"}},
+    {"the dump of 5 and 2", "", 0, 'N', 1, {{"p.lua:3", 5, 2}}, {{"p.lua:3", 5, 2}}, {"p.lua:3 : 5"}},
 };
 
 // What the hook is to sample: a test of one thread at a time.

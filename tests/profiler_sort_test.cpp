@@ -27,13 +27,13 @@ const std::vector<named_counts> table_rows = {
 
 struct sort_case {
     const char* label;
-    std::vector<ImGuiTableColumnSortSpecs> specs;
+    std::vector<ImGuiTableColumnSortSpecs> columns;
     std::vector<std::string> order;
 };
 
 void PrintTo(const sort_case& c, std::ostream* out) { *out << c.label; }
 
-ImGuiTableColumnSortSpecs spec(int column, ImGuiSortDirection direction) {
+ImGuiTableColumnSortSpecs by(int column, ImGuiSortDirection direction) {
     ImGuiTableColumnSortSpecs s;
     s.ColumnIndex = static_cast<ImS16>(column);
     s.SortDirection = direction;
@@ -45,21 +45,21 @@ constexpr ImGuiSortDirection down = ImGuiSortDirection_Descending;
 const std::string e_acute = "\xc3\xa9.lua:4";
 
 const sort_case sort_cases[] = {
-    {"call site ascending lists later texts first", {spec(0, up)},
+    {"call site ascending lists later texts first", {by(0, up)},
      {e_acute, "c.lua:3", "b.lua:2", "a.lua:1", "B.lua:9"}},
-    {"call site descending lists earlier texts first", {spec(0, down)},
+    {"call site descending lists earlier texts first", {by(0, down)},
      {"B.lua:9", "a.lua:1", "b.lua:2", "c.lua:3", e_acute}},
-    {"inclusive ascending lists the largest first", {spec(1, up)},
+    {"inclusive ascending lists the largest first", {by(1, up)},
      {"b.lua:2", e_acute, "a.lua:1", "c.lua:3", "B.lua:9"}},
-    {"inclusive descending lists the smallest first", {spec(1, down)},
+    {"inclusive descending lists the smallest first", {by(1, down)},
      {"B.lua:9", "a.lua:1", "c.lua:3", "b.lua:2", e_acute}},
-    {"self ascending lists the largest first", {spec(2, up)},
+    {"self ascending lists the largest first", {by(2, up)},
      {"c.lua:3", "B.lua:9", "a.lua:1", e_acute, "b.lua:2"}},
-    {"self descending lists the smallest first", {spec(2, down)},
+    {"self descending lists the smallest first", {by(2, down)},
      {"b.lua:2", "B.lua:9", "a.lua:1", e_acute, "c.lua:3"}},
-    {"a column past the third sorts as self", {spec(7, up)},
+    {"a column past the third sorts as self", {by(7, up)},
      {"c.lua:3", "B.lua:9", "a.lua:1", e_acute, "b.lua:2"}},
-    {"a second column decides between equal rows", {spec(1, down), spec(2, up)},
+    {"a second column decides between equal rows", {by(1, down), by(2, up)},
      {"B.lua:9", "c.lua:3", "a.lua:1", e_acute, "b.lua:2"}},
     {"no column leaves the texts in byte order", {}, {"B.lua:9", "a.lua:1", "b.lua:2", "c.lua:3", e_acute}},
 };
@@ -67,20 +67,22 @@ const sort_case sort_cases[] = {
 class ProfileRowOrder : public testing::TestWithParam<sort_case> {};
 
 TEST_P(ProfileRowOrder, SortsTheRowsAsTheColumnsSay) {
-    std::vector<ImGuiTableColumnSortSpecs> specs = GetParam().specs;
-    ImGuiTableSortSpecs sort_specs;
-    sort_specs.Specs = specs.data();
-    sort_specs.SpecsCount = static_cast<int>(specs.size());
+    std::vector<ImGuiTableColumnSortSpecs> columns = GetParam().columns;
+    ImGuiTableSortSpecs sorting;
+    auto& [first, count, dirty] = sorting;
+    first = columns.data();
+    count = static_cast<int>(columns.size());
+    dirty = false;
 
     std::vector<profile_row> rows;
     for (const named_counts& r : table_rows) rows.push_back({&r.text, r.inclusive, r.self});
     std::sort(rows.begin(), rows.end(),
-              [&](const profile_row& a, const profile_row& b) { return profile_row_order(sort_specs, a, b); });
+              [&](const profile_row& a, const profile_row& b) { return profile_row_order(sorting, a, b); });
 
     std::vector<std::string> order;
     for (const profile_row& r : rows) order.push_back(*r.text);
     EXPECT_EQ(order, GetParam().order);
-    for (const profile_row& r : rows) EXPECT_FALSE(profile_row_order(sort_specs, r, r)) << *r.text;
+    for (const profile_row& r : rows) EXPECT_FALSE(profile_row_order(sorting, r, r)) << *r.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileRowOrder, testing::ValuesIn(sort_cases),

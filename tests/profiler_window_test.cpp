@@ -121,7 +121,7 @@ TEST_F(ProfilerWindow, ChoosingAModeClearsTheCountsOfEveryModuleAlsoWhileSamplin
     ASSERT_TRUE(s_profiler_running);
     EXPECT_TRUE(screen.shows("Line"));  // the mode at load
     for (const char* mode : {"Function", "Line"}) {
-        calm().samples["x.lua:1"] = {1, 1};
+        calm().samples["p.lua:1"] = {1, 1};
         hot().samples["y.lua:2"] = {2, 2};
         screen.click(s_profiler_mode == 0 ? "Function" : "Line");  // the list shows the mode
         screen.click(mode);
@@ -140,14 +140,14 @@ TEST_F(ProfilerWindow, DumpAndClearWaitForCountsThenDumpAndClearThem) {
     screen.click("Clear");
     EXPECT_EQ(logged("Profile for"), 0u);
 
-    calm().samples["x.lua:3"] = {5, 2};
+    calm().samples["p.lua:3"] = {5, 2};
     screen.frames(1);
     screen.click("Dump to Log");
     EXPECT_EQ(logged("Profile for scripts/calm/calm.lua\n"), 1u);
-    EXPECT_EQ(logged("x.lua:3 : 5\n"), 1u);
+    EXPECT_EQ(logged("p.lua:3 : 5\n"), 1u);
     screen.click("Clear");
     EXPECT_TRUE(calm().samples.empty());
-    EXPECT_FALSE(screen.shows("x.lua:3"));
+    EXPECT_FALSE(screen.shows("p.lua:3"));
 }
 
 TEST_F(ProfilerWindow, TheTableSortsByTheColumnClickedInBothDirections) {
