@@ -4,7 +4,8 @@
 //     String, OptString, AsWritten    texts (AsWritten: a format shown as written)
 //     FloatFormat<"%.3f">, IntFormat<"%d">   the format of a drag, slider or input, and the
 //                                     default used when the script's text does not fit
-//     Float, OptFloat<1>, Int, OptInt<0>, OptFlags<0, allowed bits>, U32, TextureId, Bool, OptBool<false>
+//     Float, OptFloat<1>, Int, OptInt<0>, U32, TextureId, Bool, OptBool<false>
+//     Flags<allowed bits>, OptFlags<0, allowed bits>     an int of which only some bits reach Dear ImGui
 //     Index<first, end>, OptIndex<first, end, default>   an int that indexes a table of Dear ImGui
 //     Vec2, OptVec2<0, 0>, Vec4, OptVec4<0, 0, 0, 0>
 //     BoolPtr, FloatPtr, IntPtr, U32Ptr, OptBoolPtr      pointer parameters, returned after the call
@@ -100,6 +101,12 @@ struct OptInt {
 };
 // Flags of which only the bits in Allowed reach Dear ImGui: some bits are Dear ImGui's own
 // business (a window begun as a popup that no popup stack holds).
+template <int Allowed>
+struct Flags {
+    using Value = int;
+    static Value Read(Args& args) { return args.Int() & Allowed; }
+    static constexpr ParamDescription kDescription = Required(ReadKind::Int);
+};
 template <int Default, int Allowed>
 struct OptFlags {
     using Value = int;

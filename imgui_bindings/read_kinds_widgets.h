@@ -24,13 +24,6 @@ struct Direction {
     static constexpr ParamDescription kDescription = Required(ReadKind::Int);
 };
 
-template <int Allowed>
-struct Flags {
-    using Value = int;
-    static Value Read(Args& args) { return args.Int() & Allowed; }
-    static constexpr ParamDescription kDescription = Required(ReadKind::Int);
-};
-
 // A format that Dear ImGui takes with the default null and then chooses itself: format_max
 // falls back to format, float_format to "%.3f". Absent, not a text, longer than MaxLength or
 // not fitting exactly one value, it is null, so Dear ImGui's own choice applies.

@@ -22,11 +22,7 @@ inline constexpr int kPublicItemFlags = ImGuiItemFlags_NoTabStop | ImGuiItemFlag
                                         ImGuiItemFlags_NoNavDefaultFocus | ImGuiItemFlags_ButtonRepeat |
                                         ImGuiItemFlags_AutoClosePopups | ImGuiItemFlags_AllowDuplicateId;
 
-struct ItemFlagOption {
-    using Value = int;
-    static Value Read(Args& args) { return args.Int() & kPublicItemFlags; }
-    static constexpr ParamDescription kDescription = Required(ReadKind::Int);
-};
+using ItemFlagOption = Flags<kPublicItemFlags>;
 
 // Dear ImGui rounds a window's font size through an int and then caps it at
 // IMGUI_FONT_SIZE_MAX pixels. A scale beyond that many times changes nothing drawn but would

@@ -1,6 +1,7 @@
 // Rows for the clip rectangles of the current window.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -11,13 +12,12 @@ namespace imgui_rows {
 namespace {
 // The window's draw list holds the two clip rectangles that Begin pushed, the window's and
 // its inner one, which End pops and reads back. Popping one of them would make that read
-// pass the stack's start, so a pop too many goes to Dear ImGui's error handling instead.
+// pass the stack's start.
 constexpr int kClipRectsOfBegin = 2;
 void PopClipRectIfPushed() {
-    if (ImGui::GetCurrentContext()->CurrentWindow->DrawList->_ClipRectStack.Size > kClipRectsOfBegin)
+    const int pushed = ImGui::GetCurrentContext()->CurrentWindow->DrawList->_ClipRectStack.Size;
+    if (RAVLO_IMGUI_FITS_OR_REPORT(pushed > kClipRectsOfBegin, "Calling PopClipRect() too many times!"))
         ImGui::PopClipRect();
-    else
-        IM_ASSERT_USER_ERROR(0, "Calling PopClipRect() too many times!");
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Rows that place the layout cursor, group items and give line and frame heights.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -9,13 +10,9 @@ using namespace imgui_bind::read;
 namespace imgui_rows {
 
 namespace {
-// Dear ImGui asserts that a group is open and then reads the top of its group stack either
-// way. The same assertion is made here first, so an assertion that does not stop (outside a
-// script window's frame) can never lead to that read of an empty stack.
+// EndGroup reads the top of the group stack whether or not a group is open.
 bool GroupOpen() {
-    const bool open = GImGui->GroupStack.Size > 0;
-    IM_ASSERT(open && "Mismatched BeginGroup()/EndGroup() calls");
-    return open;
+    return RAVLO_IMGUI_FITS_OR_REPORT(GImGui->GroupStack.Size > 0, "Mismatched BeginGroup()/EndGroup() calls");
 }
 }  // namespace
 

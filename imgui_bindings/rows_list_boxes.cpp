@@ -1,6 +1,7 @@
 // Rows for list boxes.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -12,15 +13,13 @@ namespace {
 
 // EndListBox ends the list's child window and then the group that BeginListBox opened around
 // it in the parent. Dear ImGui checks both only with assertions, and goes on to read the
-// group stack; without such a pair the call is not made and its error handling hears of it.
+// group stack.
 bool ListBoxIsOpen() {
     const ImGuiContext& g = *GImGui;
     const ImGuiWindow* window = g.CurrentWindow;
-    if ((window->Flags & ImGuiWindowFlags_ChildWindow) && window->ParentWindow != nullptr && !g.GroupStack.empty() &&
-        g.GroupStack.back().WindowID == window->ParentWindow->ID)
-        return true;
-    IM_ASSERT_USER_ERROR(false, "Calling EndListBox() without BeginListBox()!");
-    return false;
+    const bool open = (window->Flags & ImGuiWindowFlags_ChildWindow) && window->ParentWindow != nullptr &&
+                      !g.GroupStack.empty() && g.GroupStack.back().WindowID == window->ParentWindow->ID;
+    return RAVLO_IMGUI_FITS_OR_REPORT(open, "Calling EndListBox() without BeginListBox()!");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Rows for menu bars, menus and menu items.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -10,11 +11,12 @@ namespace imgui_rows {
 
 namespace {
 // Dear ImGui asserts that a menu bar is being appended to and then goes on as if one were,
-// past the end of its group stack. A mismatched call goes to its error handling instead.
+// past the end of its group stack.
 void EndMenuBarIfBegun() {
     const ImGuiWindow* window = ImGui::GetCurrentContext()->CurrentWindow;
-    if (window->SkipItems || window->DC.MenuBarAppending) ImGui::EndMenuBar();
-    else IM_ASSERT_USER_ERROR(0, "Calling EndMenuBar() not from a menu-bar!");
+    if (RAVLO_IMGUI_FITS_OR_REPORT(window->SkipItems || window->DC.MenuBarAppending,
+                                   "Calling EndMenuBar() not from a menu-bar!"))
+        ImGui::EndMenuBar();
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/misuse.h"
 
 namespace imgui_bind {
 
@@ -14,16 +15,12 @@ int CurrentTreeDepth() { return ImGui::GetCurrentWindowRead()->DC.TreeDepth; }
 }  // namespace
 
 bool TreeHasRoomForALevel() {
-    if (CurrentTreeDepth() < kTreeLevels) return true;
-    IM_ASSERT_USER_ERROR(false, "Tree nodes nested more than 32 levels deep!");
-    return false;
+    return RAVLO_IMGUI_FITS_OR_REPORT(CurrentTreeDepth() < kTreeLevels, "Tree nodes nested more than 32 levels deep!");
 }
 
 bool TreeHasALevelToPop() {
     const int depth = CurrentTreeDepth();
-    if (depth > 0 && depth <= kTreeLevels) return true;
-    IM_ASSERT_USER_ERROR(false, "Calling TreePop() too many times!");
-    return false;
+    return RAVLO_IMGUI_FITS_OR_REPORT(depth > 0 && depth <= kTreeLevels, "Calling TreePop() too many times!");
 }
 
 }  // namespace imgui_bind

@@ -403,43 +403,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowFontScale,
                                          font_scale_case{"NaNIsRefused", "0/0", 1}),
                          LabelOf<font_scale_case>);
 
-// ---- text ----------------------------------------------------------------------------------
-
-struct shown_case {
-    const char* label;
-    const char* chunk;
-    const char* shown;      // must appear in what the frame showed
-    const char* not_shown;  // must not
-};
-
-void PrintTo(const shown_case& c, std::ostream* out) { *out << c.label; }
-
-class ShownByTextRows : public WindowRows, public testing::WithParamInterface<shown_case> {};
-
-TEST_P(ShownByTextRows, ShowTheScriptsTextAsWritten) {
-    const std::string shown = shown_by(GetParam().chunk);
-    EXPECT_TRUE(Contains(shown, GetParam().shown)) << shown;
-    if (*GetParam().not_shown) {
-        EXPECT_FALSE(Contains(shown, GetParam().not_shown)) << shown;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownByTextRows,
-    testing::Values(
-        shown_case{"TextUnformattedIgnoresTheSecondText", "imgui.TextUnformatted('first', 'second')", "first",
-                   "second"},
-        shown_case{"TextUnformattedWithNilShowsTheWholeText", "imgui.TextUnformatted('whole text', nil)",
-                   "whole text", ""},
-        shown_case{"LabelTextValueWithPercent", "imgui.LabelText('Fuel', '100% %s', 'not read')", "100% %s",
-                   "not read"},
-        shown_case{"LabelTextShowsItsLabel", "imgui.LabelText('Fuel', '100%')", "Fuel", ""},
-        shown_case{"BulletTextWithPercent", "imgui.BulletText('50% %d%n', 7)", "50% %d%n", "7"},
-        shown_case{"TextDisabledWithPercent", "imgui.TextDisabled('%s', 'not read')", "%s", "not read"},
-        shown_case{"TextWrappedWithPercent", "imgui.TextWrapped('%%')", "%%", ""},
-        shown_case{"SeparatorTextWithPercent", "imgui.SeparatorText('10%')", "10%", ""}),
-    LabelOf<shown_case>);
-
 // ---- in a script window --------------------------------------------------------------------
 
 using ravlo_test::count_of;

@@ -24,17 +24,10 @@ public:
     ArmedImguiContext() : previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()) {
         ImGui::SetCurrentContext(context_);
         ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800.0f, 600.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
+        SetUpTestIo(io);
         io.UserData = &asserts_;
         io.ConfigErrorRecoveryEnableDebugLog = false;
         io.ConfigErrorRecoveryEnableTooltip = false;
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        io.Fonts->SetTexID(static_cast<ImTextureID>(1));  // the texture id scripts may draw with
     }
     ~ArmedImguiContext() {
         ImGui::DestroyContext(context_);

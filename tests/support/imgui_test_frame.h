@@ -50,20 +50,22 @@ private:
     lua_State* L_;
 };
 
+// The display, the frame time and a built font atlas of every test context; no files.
+inline void SetUpTestIo(ImGuiIO& io) {
+    io.DisplaySize = ImVec2(800.0f, 600.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.Fonts->SetTexID(static_cast<ImTextureID>(1));  // the texture id scripts may draw with
+}
+
 // A context with a built font atlas and a display; frames hold one window for the builder.
 class ImguiTestContext {
 public:
-    ImguiTestContext() : context_(ImGui::CreateContext()) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(800.0f, 600.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        io.Fonts->SetTexID(static_cast<ImTextureID>(1));
-    }
+    ImguiTestContext() : context_(ImGui::CreateContext()) { SetUpTestIo(ImGui::GetIO()); }
     ~ImguiTestContext() {
         if (GImGui && GImGui->WithinFrameScope) ImGui::EndFrame();
         ImGui::DestroyContext(context_);
