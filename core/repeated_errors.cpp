@@ -13,8 +13,9 @@ struct seen_traceback {
     int64_t reported = 0;  // the repeat count last written
 };
 
-// A handful of distinct errors at a time; the oldest gives way to a new one.
-constexpr size_t remembered = 8;
+// Enough distinct errors at a time for one error reached along a few dozen paths (a
+// finalizer runs wherever a collection happens); the oldest gives way to a new one.
+constexpr size_t remembered = 32;
 std::vector<seen_traceback> g_seen;
 
 bool is_power_of_ten(int64_t n) {
