@@ -150,19 +150,27 @@ TEST_F(ProfilerWindow, DumpAndClearWaitForCountsThenDumpAndClearThem) {
     EXPECT_FALSE(screen.shows("p.lua:3"));
 }
 
-TEST_F(ProfilerWindow, TheTableSortsByTheColumnClickedInBothDirections) {
-    fly();
-    screen.show();
-    calm().samples = {{"a.lua:1", {1, 1}}, {"b.lua:2", {3, 0}}, {"c.lua:3", {2, 2}}};
-    screen.frames(1);
-    auto order = [this] {
+class ProfilerTable : public ProfilerWindow {
+protected:
+    void show_three_sites() {
+        fly();
+        screen.show();
+        calm().samples = {{"a.lua:1", {1, 1}}, {"b.lua:2", {3, 0}}, {"c.lua:3", {2, 2}}};
+        screen.frames(1);
+    }
+    // The first letters of the call sites, top row first.
+    std::string order() const {
         std::vector<std::pair<float, std::string>> rows;
         for (const char* site : {"a.lua:1", "b.lua:2", "c.lua:3"}) rows.emplace_back(screen.row_of(site), site);
         std::sort(rows.begin(), rows.end());
         std::string text;
         for (const auto& row : rows) text += row.second.substr(0, 1);
         return text;
-    };
+    }
+};
+
+TEST_F(ProfilerTable, TheTableSortsByTheColumnClickedInBothDirections) {
+    show_three_sites();
     EXPECT_EQ(order(), "cba");  // no header clicked: the call sites, later texts first
     screen.click("Inclusive");
     EXPECT_EQ(order(), "bca");  // largest first
@@ -170,6 +178,16 @@ TEST_F(ProfilerWindow, TheTableSortsByTheColumnClickedInBothDirections) {
     EXPECT_EQ(order(), "acb");
     screen.click("Self");
     EXPECT_EQ(order(), "cab");
+}
+
+// The call sites stand sorted already, so the first click on their header turns them round.
+TEST_F(ProfilerTable, TheFirstClickOnCallSiteListsTheTextsInIncreasingOrder) {
+    show_three_sites();
+    EXPECT_EQ(order(), "cba");
+    screen.click("Call Site");
+    EXPECT_EQ(order(), "abc");
+    screen.click("Call Site");
+    EXPECT_EQ(order(), "cba");
 }
 
 TEST_F(ProfilerWindow, ShowAsPercentShowsSharesOfAllSamples) {

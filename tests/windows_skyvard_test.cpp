@@ -102,4 +102,63 @@ TEST(WindowsEndToEnd, AScenarioClicksClosesSwitchesVRAndReloads) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// On an 800 x 600 desktop, "Panel" from (400, 300) to (700, 500): a tab bar with "Alpha"
+// and "Bravo" along its top (Bravo near (476, 483)), and under it the header "Fuel" with a
+// close box (its label near (500, 460)). Both take a press only where the pointer was in the
+// frame before.
+const std::string header_and_tabs = R"(
+panel = float_wnd_create(300, 200, 1, true)
+float_wnd_set_title(panel, "Panel")
+float_wnd_set_position(panel, 400, 300)
+local header_shown = true
+float_wnd_set_imgui_builder(panel, function()
+    if imgui.BeginTabBar("tabs") then
+        if imgui.BeginTabItem("Alpha") then imgui.EndTabItem() end
+        if imgui.BeginTabItem("Bravo") then
+            if not on_bravo then print("Bravo chosen") on_bravo = true end
+            imgui.EndTabItem()
+        end
+        imgui.EndTabBar()
+    end
+    local open
+    open, header_shown = imgui.CollapsingHeader_3("Fuel", header_shown)
+    if open and not fuel_open then
+        print("Fuel opened")
+        fuel_open = true
+    end
+end)
+)";
+
+const char* const press_where_the_pointer_was_not = R"(
+message 102 0
+message 103
+frames 3
+mouse press 476 483
+frames 1
+mouse release 476 483
+frames 1
+expect-log "Bravo chosen"
+mouse press 500 460
+frames 1
+mouse release 500 460
+frames 1
+expect-log "Fuel opened"
+stop
+)";
+
+TEST(WindowsEndToEnd, APressWhereThePointerWasNotSwitchesATabAndOpensAHeader) {
+    temp_folder work;
+    const std::filesystem::path aircraft = work.path() / "Plane";
+    write_file(aircraft / "Plane.model", "Plane\n");
+    write_file(aircraft / "plugins" / "ravlo" / "init.lua", ravlo_test::default_init_lua);
+    write_file(aircraft / "plugins" / "ravlo" / "scripts" / "w" / "w.lua", header_and_tabs);
+    write_file(work.path() / "press.scenario", press_where_the_pointer_was_not);
+
+    const auto run = ravlo_test::run_skyvard(aircraft, "Plane.model",
+                                             "--screen 800x600 --scenario '" +
+                                                 (work.path() / "press.scenario").string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.output << "\n" << run.log;
+    EXPECT_EQ(run.log.find("Lua imgui error"), std::string::npos) << run.log;
+}
+
 }  // namespace

@@ -2,7 +2,19 @@
 # Installs everything the build needs. Safe to run again: quick when all is in place.
 # Debian packages go in with apt-get; Dear ImGui, sol2 and LuaJIT come from Debian's unstable
 # suite through a private apt configuration, so the machine's own apt set-up stays untouched.
+#
+#   tools/bootstrap.sh           what the plug-in and the stand-in host need
+#   tools/bootstrap.sh --tests   that, and the LuaJIT built under AddressSanitizer for the tests
+#
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the jobs of LuaJIT's make as it caps cmake --build.
 set -euo pipefail
+
+with_tests=0
+case "${1:-}" in
+    "") ;;
+    --tests) with_tests=1 ;;
+    *) echo "usage: tools/bootstrap.sh [--tests]" >&2; exit 2 ;;
+esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/third_party"
@@ -138,7 +150,7 @@ build_luajit() {
     cp -a "$deps/luajit-source" "$dest"
     rm -f "$dest/.complete"
     log "building LuaJIT into third_party/$name"
-    if ! make -C "$dest/src" -j"$(nproc)" BUILDMODE=static \
+    if ! make -C "$dest/src" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" BUILDMODE=static \
             TARGET_CFLAGS="$cflags" TARGET_LDFLAGS="$ldflags" >"$dest/build.log" 2>&1; then
         tail -n 30 "$dest/build.log" >&2
         log "building LuaJIT failed; the whole output is in $dest/build.log"
@@ -153,5 +165,7 @@ fetch_sol2
 fetch_luajit
 build_luajit luajit "-fPIC" ""
 # For the sanitizer build: ASan sees the Lua heap when LuaJIT allocates through malloc.
-build_luajit luajit-asan "-fPIC -fsanitize=address -fno-omit-frame-pointer -DLUAJIT_USE_SYSMALLOC" \
-    "-fsanitize=address"
+if [ "$with_tests" = 1 ]; then
+    build_luajit luajit-asan "-fPIC -fsanitize=address -fno-omit-frame-pointer -DLUAJIT_USE_SYSMALLOC" \
+        "-fsanitize=address"
+fi

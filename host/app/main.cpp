@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
     skyvard::options opt;
     std::string error;
     if (!skyvard::parse_options(argc, argv, opt, error)) return usage_error(error);
+    if (opt.help) {
+        std::fputs(skyvard::usage_text, stdout);
+        std::fputs(skyvard::options_text, stdout);
+        return 0;
+    }
 
     std::vector<skyvard::scenario_step> steps;
     if (!opt.scenario.empty() && !skyvard::load_scenario(opt.scenario, steps, error)) {

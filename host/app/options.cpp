@@ -8,6 +8,17 @@ const char* const usage_text =
     "usage: skyvard --aircraft PATH/NAME.model [--frames N] [--log FILE] [--scenario FILE]\n"
     "               [--screen WIDTHxHEIGHT] [--screenshot FILE.png]\n";
 
+const char* const options_text =
+    "Loads the plug-ins at PATH/plugins/*/64/*.svp and flies the default flight or a scenario.\n"
+    "  --aircraft PATH/NAME.model  the user's aircraft (the file must exist)\n"
+    "  --frames N                  frames of the default flight (300)\n"
+    "  --log FILE                  the host log (Log.txt)\n"
+    "  --scenario FILE             plays the steps of FILE instead of the default flight\n"
+    "  --screen WIDTHxHEIGHT       the desktop's size, 1 to 16384 each (1920x1080)\n"
+    "  --screenshot FILE.png       saves the desktop after the last frame\n"
+    "  --help                      shows this\n"
+    "An option given twice keeps its last value.\n";
+
 namespace {
 
 bool parse_side(const std::string& text, int& out) {
@@ -31,6 +42,10 @@ bool parse_screen(const std::string& text, options& out) {
 bool parse_options(int argc, const char* const* argv, options& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            out.help = true;
+            return true;
+        }
         if (flag != "--aircraft" && flag != "--frames" && flag != "--log" && flag != "--scenario" &&
             flag != "--screen" && flag != "--screenshot") {
             error = "unknown option " + flag;

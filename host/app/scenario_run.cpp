@@ -197,15 +197,55 @@ std::string run_window_step(const scenario_step& s) {
     return "";
 }
 
-// The steps of the screen: the mouse, keys, windows as the user works them, checks.
-std::string run_screen_step(const scenario_step& s) {
+// Where the user's mouse is: nowhere until a step puts it somewhere.
+struct pointer {
+    bool placed = false;
+    int x = 0, y = 0;
+};
+
+// A real mouse is where it presses. Pressed at a new point, it moves there first: the window
+// under it is asked for the cursor, as the host asks, and the screen is drawn once (the
+// flight's clock stands), since some Dear ImGui widgets take a press only where the mouse
+// already was in the frame before.
+void bring_pointer(pointer& mouse, int x, int y) {
+    if (mouse.placed && mouse.x == x && mouse.y == y) return;
+    skv_host::mouse_move(x, y);
+    if (skv_host::screen_open()) skv_host::draw_frame();
+    mouse = {true, x, y};
+}
+
+// The mouse steps; each leaves the mouse at its point.
+void run_mouse_step(const scenario_step& s, pointer& mouse) {
     switch (s.kind) {
-        case step_kind::mouse_move: skv_host::mouse_move(s.x, s.y); return "";
-        case step_kind::mouse_press: skv_host::mouse_press(s.x, s.y); return "";
-        case step_kind::mouse_drag: skv_host::mouse_drag(s.x, s.y); return "";
-        case step_kind::mouse_release: skv_host::mouse_release(s.x, s.y); return "";
-        case step_kind::right_click: skv_host::right_click(s.x, s.y); return "";
-        case step_kind::wheel: skv_host::mouse_wheel(s.x, s.y, s.numbers[0], s.numbers[1]); return "";
+        case step_kind::mouse_move: skv_host::mouse_move(s.x, s.y); break;
+        case step_kind::mouse_press:
+            bring_pointer(mouse, s.x, s.y);
+            skv_host::mouse_press(s.x, s.y);
+            break;
+        case step_kind::mouse_drag: skv_host::mouse_drag(s.x, s.y); break;
+        case step_kind::mouse_release:
+            bring_pointer(mouse, s.x, s.y);
+            skv_host::mouse_release(s.x, s.y);
+            break;
+        case step_kind::right_click:
+            bring_pointer(mouse, s.x, s.y);
+            skv_host::right_click(s.x, s.y);
+            break;
+        case step_kind::wheel: skv_host::mouse_wheel(s.x, s.y, s.numbers[0], s.numbers[1]); break;
+        default: return;
+    }
+    mouse = {true, s.x, s.y};
+}
+
+// The steps of the screen: the mouse, keys, windows as the user works them, checks.
+std::string run_screen_step(const scenario_step& s, pointer& mouse) {
+    switch (s.kind) {
+        case step_kind::mouse_move:
+        case step_kind::mouse_press:
+        case step_kind::mouse_drag:
+        case step_kind::mouse_release:
+        case step_kind::right_click:
+        case step_kind::wheel: run_mouse_step(s, mouse); return "";
         case step_kind::key:
             skv_host::key_press(static_cast<char>(s.numbers[0]), s.numbers[1], static_cast<char>(s.numbers[2]));
             return "";
@@ -221,7 +261,7 @@ std::string run_screen_step(const scenario_step& s) {
 }
 
 // Gives the problem, or an empty text when the step went well.
-std::string run_step(const scenario_step& s) {
+std::string run_step(const scenario_step& s, pointer& mouse) {
     switch (s.kind) {
         case step_kind::frames:
             for (long i = 0; i < s.count; ++i) skv_host::run_frame();
@@ -250,15 +290,16 @@ std::string run_step(const scenario_step& s) {
             return "the host log does not hold " + show_bytes(s.text);
         case step_kind::expect_action: return expect_action(s.text);
         case step_kind::stop: skv_host::stop_plugins(); return "";
-        default: return run_screen_step(s);
+        default: return run_screen_step(s, mouse);
     }
 }
 
 }  // namespace
 
 bool run_scenario(const std::vector<scenario_step>& steps, const std::string& name, std::string& failure) {
+    pointer mouse;
     for (const scenario_step& s : steps) {
-        const std::string problem = run_step(s);
+        const std::string problem = run_step(s, mouse);
         if (problem.empty()) continue;
         failure = name + ":" + std::to_string(s.line) + ": " + problem;
         return false;

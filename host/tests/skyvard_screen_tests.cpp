@@ -86,10 +86,12 @@ expect window "Blue" gone
     EXPECT_EQ(probe_lines("Log.txt"),
               "Red visible at 100 500 300 300\n"
               "Blue visible at 200 400 400 200\n"
+              "Blue cursor 250 350\n"  // a press where the mouse was not: it moves there first
               "Blue click 250 350 1\n"
               "Blue click 120 480 2\n"
               "Blue click 50 50 3\n"
               "Blue key 97 8 65 0\n"
+              "Red cursor 150 450\n"
               "Red right click 150 450 1\n"
               "Red right click 150 450 3\n"
               "Red wheel 150 450 0 -2\n"

@@ -45,6 +45,17 @@ expect-log "probe: stop after 5 frames"
         << log;
 }
 
+TEST_F(skyvard, help_shows_the_options_and_loads_nothing) {
+    const run_result r = run("--help");
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* option : {"--aircraft PATH/NAME.model", "--frames N", "--log FILE", "--scenario FILE",
+                               "--screen WIDTHxHEIGHT", "--screenshot FILE.png", "--help"}) {
+        EXPECT_NE(r.out.find(option), std::string::npos) << option << " in\n" << r.out;
+    }
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/Log.txt"));
+}
+
 struct failure_case {
     const char* name;
     const char* args;

@@ -1,7 +1,8 @@
 // A plug-in for the end-to-end tests of skyvard's screen: two overlapping windows filled
 // with their colour, "Red" (100..300 x 300..500) and "Blue" (200..400 x 200..400) in front
-// of it. It logs the mouse and keys that reach them, takes the keyboard on a press, logs
-// each change of a window's visibility or placement, and follows the VR switch.
+// of it. It logs the mouse (the host's cursor requests too) and keys that reach them, takes
+// the keyboard on a press, logs each change of a window's visibility or placement, and
+// follows the VR switch.
 #include <GL/gl.h>
 
 #include <cstring>
@@ -65,7 +66,10 @@ void key(SKVWindowID, char character, int flags, char virtual_key, void* ref, in
                       losing_focus}));
 }
 
-int cursor(SKVWindowID, int, int, void*) { return skvCursor_Default; }
+int cursor(SKVWindowID, int x, int y, void* ref) {
+    log_line(std::string(static_cast<probe*>(ref)->title) + " cursor" + numbers({x, y}));
+    return skvCursor_Default;
+}
 
 int wheel(SKVWindowID, int x, int y, int axis, int clicks, void* ref) {
     log_line(std::string(static_cast<probe*>(ref)->title) + " wheel" + numbers({x, y, axis, clicks}));
