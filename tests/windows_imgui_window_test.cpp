@@ -75,10 +75,12 @@ float_wnd_set_onclick(g, function(win, x, y, status) print("click", win == g, x,
     EXPECT_EQ(count_of(log, "click true 58 272 3 \n"), 1u) << log;
 }
 
-TEST_F(ImguiWindow, ALuaErrorInTheBuilderIsReportedEveryFrameAndTheWindowGoesOn) {
+TEST_F(ImguiWindow, ALuaErrorInTheBuilderIsReportedAsEventsAreAndTheWindowGoesOn) {
     fly(imgui_window("error('builder broke')"));
     plane.run_frames(2);
-    EXPECT_EQ(count_of(plane.log(), "builder broke"), 3u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "builder broke"), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "traceback: [string \"scripts/a/a.lua\"]:13: builder broke\n"), 1u)
+        << plane.log();
     EXPECT_EQ(plane.log().find("Lua imgui error"), std::string::npos) << plane.log();
     EXPECT_EQ(ravlo_test::global_number("builds"), 3);
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green));
