@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
+#include "windows/imgui_assert.h"
 #include "windows/script_state.h"
 #include "windows/script_windows.h"
 
@@ -64,6 +65,7 @@ void CloseCallbackLambda::operator()(FloatingWindow* window) const { CallScript(
 void ImguiBuilderLambda::operator()(ImGUIWindow* window) const {
     if (!StateTakesCalls(getter->State())) return;
     const Edges e = HostGeometry(window);
+    ScriptBuildingFrame building(window->Asserts(), getter->State());
     CallScript(*getter, "pii", Handle(*getter, window), e.left, e.bottom);
 }
 
