@@ -75,11 +75,6 @@ void AbandonImguiFrame(ImGuiContext* context) {
     context->WithinFrameScopeWithImplicitWindow = false;
 }
 
-bool ImguiAssertFailurePending() {
-    const ImguiAssertSink* sink = CurrentSink();
-    return sink != nullptr && sink->armed && !sink->failure.empty();
-}
-
 }  // namespace flwnd
 
 void RavloImguiAssertFailed(const char* expression, const char* file, int line) {

@@ -65,7 +65,4 @@ void RethrowImguiAssertFailure(const ImguiAssertSink& sink);
 // call nothing more into it. For a frame that an exception left halfway.
 void AbandonImguiFrame(ImGuiContext* context);
 
-// True when the current context is armed and one of its assertions has failed this frame.
-bool ImguiAssertFailurePending();
-
 }  // namespace flwnd
