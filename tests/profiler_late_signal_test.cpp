@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "core/module.h"
 #include "core/plugin.h"
@@ -25,8 +26,10 @@ void signal_after_sampling_stopped() {
     std::raise(SIGPROF);
 }
 
-// In a process of its own: with the default disposition back, the signal would end it.
+// In a process of its own, started afresh (Mesa's threads would not survive a bare fork):
+// with the default disposition back, the signal would end it.
 TEST(LateProfilingSignal, AfterSamplingStoppedLeavesTheProcessRunning) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -34,6 +37,7 @@ TEST(LateProfilingSignal, AfterSamplingStoppedLeavesTheProcessRunning) {
             std::_Exit(7);
         },
         testing::ExitedWithCode(7), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
