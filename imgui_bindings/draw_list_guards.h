@@ -24,11 +24,11 @@ namespace imgui_bind::draw {
 inline constexpr int kWindowClipRects = 2;
 // Begin pushes the font atlas, and Dear ImGui's font changes rewrite that entry in place.
 inline constexpr int kWindowTextures = 1;
-// A path is drawn as one stroke or fill, with 16-bit indices into one list: no stroke or fill
-// of a longer path could pass Dear ImGui's check of the vertex count.
+// A path is drawn as one stroke or fill: the bound keeps one primitive, and the int counts
+// Dear ImGui works out for it, small (it was the most that 16-bit indices could name).
 inline constexpr int kMaxPathPoints = 1 << 16;
 // Scripts fill reserved space with whole quads (PrimRect and its kin: six indices, four
-// vertices): one reservation may take as many as one 16-bit index range can name.
+// vertices): one reservation may take as many as a 16-bit index range could name.
 inline constexpr int kMaxReservedVertices = 1 << 16;
 inline constexpr int kMaxReservedIndices = kMaxReservedVertices / 4 * 6;
 

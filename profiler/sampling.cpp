@@ -3,6 +3,7 @@
 #include <lua.hpp>  // with luajit.h, in C linkage
 
 #include "core/log.h"
+#include "profiler/profiling_signal.h"
 
 namespace {
 // Line-level samples, one every millisecond.
@@ -17,6 +18,7 @@ void start_profiling(module& m) {
     lua_State* L = m.state();
     if (!L) return;
     log_message(L, "Lua profiler started in %s\n", m.name().c_str());
+    ignore_late_profiling_signals();
     luaJIT_profile_start(L, profile_mode, profile_sample_callback, &m);
 }
 

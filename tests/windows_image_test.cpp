@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/support/module_lua.h"
@@ -111,5 +113,120 @@ TEST_P(UnloadableImages, AreReportedWithTheirPathAndGiveNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnloadableImages, testing::ValuesIn(unloadable_cases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Little-endian fields of crafted headers.
+std::string le(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A BMP with a 40-byte info header, its pixels right after it, followed by `data` bytes.
+std::string bmp(int32_t width, int32_t height, int bits, size_t data) {
+    return "BM" + le(0, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(static_cast<uint32_t>(width), 4) +
+           le(static_cast<uint32_t>(height), 4) + le(1, 2) + le(static_cast<uint32_t>(bits), 2) + le(0, 4) +
+           std::string(20, '\0') + std::string(data, '\x7f');
+}
+
+// A TGA of `type` (2 true colour, 10 the same run-length coded) and no id or colour map.
+std::string tga(int type, int width, int height, int bits, const std::string& data) {
+    return le(0, 1) + le(0, 1) + le(static_cast<uint32_t>(type), 1) + std::string(5, '\0') + le(0, 4) +
+           le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) +
+           le(static_cast<uint32_t>(bits), 1) + le(0, 1) + data;
+}
+
+// An RGBA PNG whose compressed data is a zlib header and 4 bytes of a deflate block (no
+// checksums: the decoder reads none).
+std::string png(uint32_t width, uint32_t height) {
+    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const std::string ihdr = be(width) + be(height) + "\x08\x06" + std::string(3, '\0');
+    return "\x89PNG\r\n\x1a\n" + be(13) + "IHDR" + ihdr + be(0) + be(6) + "IDAT" +
+           std::string("\x78\x9c\x63\x60\x00\x00", 6) + be(0) + be(0) + "IEND" + be(0);
+}
+
+struct image_bomb_case {
+    const char* label;
+    std::string contents;
+    std::string reason;  // empty: the image loads
+};
+
+void PrintTo(const image_bomb_case& c, std::ostream* out) { *out << c.label; }
+
+const std::string too_short = "file too short for the pixels its header claims ";
+
+const image_bomb_case image_bomb_cases[] = {
+    {"bmp_header_claiming_16000_square", bmp(16000, 16000, 24, 0), too_short + "(54 bytes, 768000054 needed)"},
+    {"top_down_bmp_header_claiming_16000_square", bmp(16000, -16000, 32, 0),
+     too_short + "(54 bytes, 1024000054 needed)"},
+    // Rows of 9 bytes padded to 12; the last row's padding is never read.
+    {"bmp_one_byte_short", bmp(3, 2, 24, 20), too_short + "(74 bytes, 75 needed)"},
+    {"bmp_without_its_last_rows_padding", bmp(3, 2, 24, 21), ""},
+    {"tga_header_claiming_16000_square", tga(2, 16000, 16000, 32, ""), too_short + "(18 bytes, 1024000018 needed)"},
+    {"tga_one_byte_short", tga(2, 2, 2, 24, std::string(11, '\x7f')), too_short + "(29 bytes, 30 needed)"},
+    {"complete_tga", tga(2, 2, 2, 24, std::string(12, '\x7f')), ""},
+    // Each run of at most 128 pixels takes a count byte and a pixel.
+    {"run_length_tga_header_claiming_16000_square", tga(10, 16000, 16000, 24, ""),
+     too_short + "(18 bytes, 8000018 needed)"},
+    {"run_length_tga_of_one_run", tga(10, 128, 1, 24, "\xff\x10\x20\x30"), ""},
+    {"pgm_header_claiming_16000_square", "P5\n16000 16000\n255\n", too_short + "(19 bytes, 256000019 needed)"},
+    // The decoder would read them past the end of its own buffer.
+    {"ppm_of_16_bit_samples", "P6 1 1 65535\n" + std::string(6, '\0'), "PNM of 16-bit samples not supported"},
+    {"ppm_wider_than_an_int", "P6\n99999999999 1\n255\n", too_short + "(21 bytes, 18446744073709551615 needed)"},
+    // Deflate packs at most 1032 bytes into one.
+    {"png_header_claiming_16000_square", png(16000, 16000), too_short + "(63 bytes, 992281 needed)"},
+    {"complete_ppm_with_a_comment", "P6 # two pixels\n2 1 255\n" + std::string(6, '\x7f'), ""},
+};
+
+class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_bomb_case> {};
+
+// A header that claims more pixels than its file holds is refused before anything is
+// decoded: the decoder would allocate them all and make up those it cannot read. So is a
+// layout the decoder mishandles.
+TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
+    const image_bomb_case& c = GetParam();
+    const std::filesystem::path path = image().parent_path() / c.label;
+    ravlo_test::write_file(path, c.contents);
+    fly("n = select('#', float_wnd_load_image(" + lua_text(path) + "))\n");
+    if (c.reason.empty()) {
+        EXPECT_EQ(global_number("n"), 1);
+        EXPECT_EQ(plane.log().find("Error"), std::string::npos) << plane.log();
+        return;
+    }
+    EXPECT_EQ(global_number("n"), 0);
+    const std::string line =
+        "Error: Couldn't load image: Couldn't load image: " + c.reason + " -- " + path.string() + "\n";
+    EXPECT_EQ(count_of(plane.log(), line), 1u) << plane.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// One side past the context's largest texture is refused, the file complete; one at the
+// limit loads.
+TEST_F(ImageTextures, ImagesWiderOrTallerThanATextureCanBeAreRefused) {
+    fly("");
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    ASSERT_GT(limit, 0);
+    const std::filesystem::path folder = image().parent_path();
+    ravlo_test::write_file(folder / "wide.bmp", bmp(limit + 1, 1, 32, 4 * (size_t(limit) + 1)));
+    ravlo_test::write_file(folder / "tall.tga", tga(2, 1, limit + 1, 8, std::string(size_t(limit) + 1, '\x7f')));
+    ravlo_test::write_file(folder / "widest.bmp", bmp(limit, 1, 32, 4 * size_t(limit)));
+    ASSERT_EQ(run_lua("wide = select('#', float_wnd_load_image(" + lua_text(folder / "wide.bmp") +
+                      "))\ntall = select('#', float_wnd_load_image(" + lua_text(folder / "tall.tga") +
+                      "))\nwidest = select('#', float_wnd_load_image(" + lua_text(folder / "widest.bmp") + "))\n"),
+              "");
+    EXPECT_EQ(global_number("wide"), 0);
+    EXPECT_EQ(global_number("tall"), 0);
+    EXPECT_EQ(global_number("widest"), 1);
+    const std::string most = " pixels, at most " + std::to_string(limit) + " a side) -- ";
+    const std::string refused = "Error: Couldn't load image: Couldn't load image: too large for a texture (";
+    EXPECT_EQ(
+        count_of(plane.log(), refused + std::to_string(limit + 1) + " x 1" + most + (folder / "wide.bmp").string()), 1u)
+        << plane.log();
+    EXPECT_EQ(
+        count_of(plane.log(), refused + "1 x " + std::to_string(limit + 1) + most + (folder / "tall.tga").string()), 1u)
+        << plane.log();
+}
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST_F(ImguiWindow, IndexesOutOfRangeAreRefusedAndTheWindowGoesOn) {
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green));
 }
 
+// 1,200 filled circles of 64 segments put about 150,000 vertices into the window's draw list,
+// beyond what 16-bit indices name. The red ones come first; the blue one drawn last, far past
+// the 65,536th vertex, lands too, frame after frame. Red at window (250, 150), desktop (350,
+// 830); blue at window (350, 250), desktop (450, 730).
+TEST_F(ImguiWindow, AHeavyDrawingDrawsInFullAndTheWindowGoesOn) {
+    fly(imgui_window(R"(
+    for i = 1, 1199 do imgui.DrawList_AddCircleFilled(250, 150, 20, 0xFF0000FF, 64) end
+    imgui.DrawList_AddCircleFilled(350, 250, 20, 0xFFFF0000, 64)
+    )"));
+    plane.run_frames(2);
+    EXPECT_EQ(plane.log().find("Lua imgui error"), std::string::npos) << plane.log();
+    EXPECT_EQ(ravlo_test::global_number("builds"), 3);
+    EXPECT_TRUE(near(pixel_at(350, 830), rgb{255, 0, 0})) << pixel_at(350, 830);
+    EXPECT_TRUE(near(pixel_at(450, 730), rgb{0, 0, 255})) << pixel_at(450, 730);
+    EXPECT_TRUE(near(pixel_at(button_x, button_y), green)) << pixel_at(button_x, button_y);
+}
+
 struct misuse_case {
     const char* builder_code;
     const char* reported;  // part of the one "Lua imgui error: " line

@@ -9,6 +9,10 @@ void RavloImguiAssertFailed(const char* expression, const char* file, int line);
 #define IM_ASSERT(_EXPR) ((_EXPR) ? (void)0 : RavloImguiAssertFailed(#_EXPR, __FILE__, __LINE__))
 #define IM_DEBUG_BREAK() ((void)0)
 
+// 32-bit indices: a script's drawing may put more than 65,536 vertices into one window's draw
+// list, which 16-bit indices cannot name.
+#define ImDrawIdx unsigned int
+
 // Off Windows, Dear ImGui's default open-in-shell handler runs xdg-open (or open) on a
 // clicked link's text, which a script chooses; the stand-in host and the tests open nothing.
 #if !defined(_WIN32)

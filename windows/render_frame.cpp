@@ -17,7 +17,7 @@ namespace {
 
 static_assert(sizeof(ImDrawVert) == 20 && offsetof(ImDrawVert, pos) == 0 && offsetof(ImDrawVert, uv) == 8 &&
               offsetof(ImDrawVert, col) == 16);
-static_assert(sizeof(ImDrawIdx) == 2);
+static_assert(sizeof(ImDrawIdx) == sizeof(GLuint));
 
 constexpr GLsizei kVertexStride = sizeof(ImDrawVert);
 constexpr GLbitfield kSavedAttributes = GL_TRANSFORM_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT;
@@ -106,7 +106,7 @@ void ImGUIWindow::RenderFrame() {
                 ToNativePixels(hx1, hy1, px1, py1);
                 ToNativePixels(hx2, hy2, px2, py2);
                 glScissor(px1, py2, ScissorExtent(px1, px2), ScissorExtent(py2, py1));
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), GL_UNSIGNED_SHORT, indices);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), GL_UNSIGNED_INT, indices);
             }
             indices += command.ElemCount;
         }

@@ -1,0 +1,227 @@
+#include "windows/image_layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace flwnd {
+
+namespace {
+
+uint64_t SaturatedAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+uint64_t SaturatedMul(uint64_t a, uint64_t b) { return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b; }
+
+// The file's bytes from its start, little-endian words; past the end zeros, as the decoder
+// reads them.
+class HeaderBytes {
+public:
+    explicit HeaderBytes(std::FILE* file) : file_(file) {}
+
+    uint32_t Byte() {
+        const int c = std::getc(file_);
+        if (c == EOF) return 0;
+        ++read_;
+        return static_cast<uint32_t>(c);
+    }
+    uint32_t U16() {
+        const uint32_t low = Byte();
+        return low | Byte() << 8;
+    }
+    uint32_t U32() {
+        const uint32_t low = U16();
+        return low | U16() << 16;
+    }
+    // Whether the next read finds the end, as the decoder asks before each PNM header byte.
+    bool AtEnd() {
+        const int c = std::getc(file_);
+        if (c == EOF) return true;
+        std::ungetc(c, file_);
+        return false;
+    }
+    void Skip(int count) {
+        for (int i = 0; i < count; ++i) Byte();
+    }
+    uint64_t Read() const { return read_; }
+
+private:
+    std::FILE* file_;
+    uint64_t read_ = 0;
+};
+
+// After "BM". Rows of 1 to 32 bits a pixel, each padded to 4 bytes; the padding of the last
+// row is never read. The pixels start at the header's offset, and never inside the header.
+std::optional<PixelDataClaim> BmpNeeds(HeaderBytes& in) {
+    in.Skip(8);  // file size, reserved
+    const auto offset = static_cast<int32_t>(in.U32());
+    const uint32_t header = in.U32();
+    if (offset < 0 || (header != 12 && header != 40 && header != 56 && header != 108 && header != 124))
+        return std::nullopt;
+    uint64_t width = 0;
+    uint64_t height = 0;
+    if (header == 12) {
+        width = in.U16();
+        height = in.U16();
+    } else {
+        width = in.U32();
+        height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(in.U32())));  // negative: top-down rows
+    }
+    in.Skip(2);  // planes
+    const uint32_t bits = in.U16();
+    const uint32_t compression = header == 12 ? 0 : in.U32();
+    if (compression != 0 && compression != 3) return std::nullopt;  // run-length and embedded: refused
+    uint64_t row = 0;
+    switch (bits) {
+        case 1:
+            row = (width + 7) / 8;
+            break;
+        case 4:
+            row = (width + 1) / 2;
+            break;
+        case 8:
+            row = width;
+            break;
+        case 16:
+            row = 2 * width;
+            break;
+        case 24:
+            row = 3 * width;
+            break;
+        case 32:
+            row = 4 * width;
+            break;
+        default:
+            return std::nullopt;
+    }
+    const uint64_t masks = compression == 3 && (header == 40 || header == 56) ? 12 : 0;
+    const uint64_t first_pixel = std::max<uint64_t>(static_cast<uint64_t>(offset), 14 + header + masks);
+    if (width == 0 || height == 0) return PixelDataClaim{first_pixel};
+    const uint64_t stride = (row + 3) / 4 * 4;
+    return PixelDataClaim{SaturatedAdd(SaturatedAdd(first_pixel, SaturatedMul(height - 1, stride)), row)};
+}
+
+bool IsTgaDepth(uint32_t bits) { return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32; }
+
+// The first two bytes read already: the length of the image id and the colour-map type.
+// Types 1 to 3 store every pixel; 9 to 11 store runs of at most 128 pixels, each run one
+// count byte and at least one pixel.
+std::optional<PixelDataClaim> TgaNeeds(HeaderBytes& in, uint32_t id_length, uint32_t colour_map) {
+    const uint32_t type = in.Byte();
+    const uint32_t map_first = in.U16();
+    const uint32_t map_length = in.U16();
+    const uint32_t map_bits = in.Byte();
+    in.Skip(4);  // origin
+    const uint64_t width = in.U16();
+    const uint64_t height = in.U16();
+    const uint32_t bits = in.Byte();
+    const bool indexed = colour_map == 1;
+    if (colour_map > 1 || width == 0 || height == 0) return std::nullopt;
+    if (indexed ? (type != 1 && type != 9) || !IsTgaDepth(map_bits) || (bits != 8 && bits != 16)
+                : (type != 2 && type != 3 && type != 10 && type != 11) || !IsTgaDepth(bits))
+        return std::nullopt;
+    uint64_t first_pixel = 18 + uint64_t{id_length};
+    if (indexed) first_pixel += map_first + uint64_t{map_length} * ((map_bits + 7) / 8);
+    const uint64_t pixel_bytes = (bits + 7) / 8;
+    const uint64_t pixels = width * height;
+    if (type < 8) return PixelDataClaim{first_pixel + pixels * pixel_bytes};
+    return PixelDataClaim{first_pixel + (pixels + 127) / 128 * (1 + pixel_bytes)};
+}
+
+bool IsPnmSpace(uint32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Whitespace and comments up to the next field, as the decoder skips them; `c` is the byte
+// in hand.
+void SkipPnmSpace(HeaderBytes& in, uint32_t& c) {
+    for (;;) {
+        while (!in.AtEnd() && IsPnmSpace(c)) c = in.Byte();
+        if (in.AtEnd() || c != '#') return;
+        while (!in.AtEnd() && c != '\n' && c != '\r') c = in.Byte();
+    }
+}
+
+// Beyond INT_MAX the count stops, one past it.
+uint64_t PnmNumber(HeaderBytes& in, uint32_t& c) {
+    uint64_t value = 0;
+    while (!in.AtEnd() && c >= '0' && c <= '9') {
+        value = std::min<uint64_t>(value * 10 + (c - '0'), uint64_t{INT_MAX} + 1);
+        c = in.Byte();
+    }
+    return value;
+}
+
+// After "P5" (grey) or "P6" (colour): width, height and largest value, then one byte of
+// whitespace and the samples. A number beyond an int would overflow the decoder's own count:
+// such a header needs more than any file holds.
+std::optional<PixelDataClaim> PnmNeeds(HeaderBytes& in, uint32_t kind) {
+    const uint64_t samples = kind == '6' ? 3 : 1;
+    uint32_t c = in.Byte();
+    SkipPnmSpace(in, c);
+    const uint64_t width = PnmNumber(in, c);
+    SkipPnmSpace(in, c);
+    const uint64_t height = PnmNumber(in, c);
+    SkipPnmSpace(in, c);
+    const uint64_t largest = PnmNumber(in, c);
+    if (std::max({width, height, largest}) > INT_MAX) return PixelDataClaim{UINT64_MAX};
+    if (largest > 65535) return std::nullopt;
+    if (largest > 255) return PixelDataClaim{0, "PNM of 16-bit samples not supported"};
+    return PixelDataClaim{SaturatedAdd(in.Read(), SaturatedMul(width * height, samples))};
+}
+
+uint32_t BigEndian32(HeaderBytes& in) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | in.Byte();
+    return value;
+}
+
+// Bits a pixel of a PNG colour type and depth takes; 0 for a pair the format has not.
+uint64_t PngPixelBits(uint32_t colour, uint32_t depth) {
+    const bool any_depth = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    switch (colour) {
+        case 0:
+            return any_depth ? depth : 0;  // grey
+        case 3:
+            return any_depth && depth != 16 ? depth : 0;  // palette index
+        case 2:
+            return depth >= 8 && any_depth ? 3 * depth : 0;  // RGB
+        case 4:
+            return depth >= 8 && any_depth ? 2 * depth : 0;  // grey and alpha
+        case 6:
+            return depth >= 8 && any_depth ? 4 * depth : 0;  // RGBA
+        default:
+            return 0;
+    }
+}
+
+// After the 8-byte signature, the IHDR chunk. The pixels are deflated, and deflate gives at
+// most 258 bytes for 2 bits (a match of the longest length at a 1-bit code and a 1-bit
+// distance): the compressed data after the header takes at least 1/1032 of them.
+std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
+    in.Skip(6);
+    const uint32_t length = BigEndian32(in);
+    const uint32_t type = BigEndian32(in);
+    if (length != 13 || type != 0x49484452) return std::nullopt;  // "IHDR"
+    const uint64_t width = BigEndian32(in);
+    const uint64_t height = BigEndian32(in);
+    const uint32_t depth = in.Byte();
+    const uint64_t bits = PngPixelBits(in.Byte(), depth);
+    if (bits == 0) return std::nullopt;
+    const uint64_t pixel_bytes = SaturatedMul(SaturatedMul(width, height), bits) / 8;
+    constexpr uint64_t kSignatureAndHeader = 8 + 25;
+    return PixelDataClaim{kSignatureAndHeader + pixel_bytes / 1032};
+}
+
+}  // namespace
+
+std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
+    HeaderBytes in(file);
+    const uint32_t first = in.Byte();
+    const uint32_t second = in.Byte();
+    if (first == 'B' && second == 'M') return BmpNeeds(in);
+    if (first == 0x89 && second == 'P') return PngNeeds(in);
+    if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
+    // TGA has no mark: the decoder tries it last, and every other format's second byte is
+    // above 1.
+    if (second <= 1) return TgaNeeds(in, first, second);
+    return std::nullopt;
+}
+
+}  // namespace flwnd
