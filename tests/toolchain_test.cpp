@@ -70,7 +70,10 @@ TEST(Toolchain, ImGuiFrameRendersIntoOffscreenContext) {
     glFinish();
     const std::vector<unsigned char> cleared = pixels;
 
-    ImGui::CreateContext();
+    // Made current by hand: CreateContext keeps whatever context an earlier test left current.
+    ImGuiContext* const previous = ImGui::GetCurrentContext();
+    ImGuiContext* const context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(width, height);
@@ -88,7 +91,8 @@ TEST(Toolchain, ImGuiFrameRendersIntoOffscreenContext) {
 
     EXPECT_NE(pixels, cleared);
     glDeleteTextures(1, &font);
-    ImGui::DestroyContext();
+    ImGui::DestroyContext(context);
+    ImGui::SetCurrentContext(previous);
     OSMesaDestroyContext(ctx);
 }
 
