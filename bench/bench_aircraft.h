@@ -17,8 +17,9 @@
 
 class bench_aircraft {
 public:
-    bench_aircraft(const std::string& init_lua,
-                   const std::vector<std::pair<std::string, std::string>>& modules) {
+    // With a screen, windows draw and textures upload as in the host.
+    bench_aircraft(const std::string& init_lua, const std::vector<std::pair<std::string, std::string>>& modules,
+                   bool with_screen = false) {
         char pattern[] = "/tmp/ravlo-bench-XXXXXX";
         root_ = mkdtemp(pattern);
         const std::filesystem::path plane = root_ / "Plane";
@@ -31,6 +32,7 @@ public:
             write(plugin / "scripts" / name / (name + ".lua"), source);
         }
         skv_host::reset();
+        if (with_screen) skv_host::open_screen();
         skv_host::set_log_file((root_ / "Log.txt").string());
         skv_host::set_aircraft((plane / "Plane.model").string());
         skv_host::entry_points entry{SKVPluginStart, SKVPluginEnable, SKVPluginDisable,
@@ -52,6 +54,9 @@ public:
 
     // The folder that holds init.lua and scripts/, with a separator at the end.
     std::string plugin_folder() const { return (root_ / "Plane" / "plugins" / "ravlo").string() + "/"; }
+
+    // The folder of the module of that name, with a separator at the end.
+    std::string module_folder(const std::string& name) const { return plugin_folder() + "scripts/" + name + "/"; }
 
     // The Lua state of the first module.
     static lua_State* first_state() { return g_modules.empty() ? nullptr : g_modules.front()->state(); }

@@ -66,6 +66,19 @@ TEST(ImguiLoader, LeavesTheStackAsItFoundItAndASecondCallReplacesTheTable) {
     lua_close(L);
 }
 
+// The loader holds the collector back while it fills the table; the collector must be left
+// as the caller had it, or every module's heap would grow without a collection.
+TEST(ImguiLoader, LeavesTheCollectorAsItFoundIt) {
+    for (const bool running : {true, false}) {
+        lua_State* L = luaL_newstate();
+        luaL_openlibs(L);
+        if (!running) lua_gc(L, LUA_GCSTOP, 0);
+        LoadImguiBindings(L);
+        EXPECT_EQ(lua_gc(L, LUA_GCISRUNNING, 0) != 0, running);
+        lua_close(L);
+    }
+}
+
 TEST(ImguiLoader, WithoutAStateWritesItsMessageOnce) {
     testing::internal::CaptureStderr();
     LoadImguiBindings(nullptr);

@@ -180,6 +180,9 @@ void draw_frame() {
     const std::vector<window_rec*> order = detail::windows_back_to_front();
     draw_desktop_windows(order);
     draw_away_windows(order);
+    // The frame goes out, as a host's buffer swap sends it: Mesa holds every texture and
+    // buffer that unsent drawing used, deleted or not, until then.
+    glFlush();
 }
 
 }  // namespace skv_host
