@@ -312,7 +312,10 @@ struct hostile_case {
 
 void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.label; }
 
-class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {};
+// Rows such as SaveIniSettingsToDisk and LogToFile write files named by these arguments.
+class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {
+    ravlo_test::temp_working_folder working_;
+};
 
 // In a frame as a script window runs it, with Dear ImGui's assertions armed: arguments that make
 // a row misuse Dear ImGui meet its checks, which end the frame (and the window) there; nothing
