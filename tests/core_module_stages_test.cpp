@@ -4,6 +4,7 @@
 #include "core/lua_call.h"
 #include "core/module.h"
 #include "core/plugin.h"
+#include "tests/support/module_lua.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -100,10 +101,23 @@ TEST(ModuleSetUp, EmptyScriptRunsAndLeavesOnlyTheHandler) {
     EXPECT_EQ(lua_tocfunction(L, 1), traceback_handler);
 }
 
+// A loop with 400 distinct number constants needs more IR constants than LuaJIT's own limit
+// (maxirconst=500) allows and fewer than the module's 1500: it compiles only with the defaults.
 TEST(ModuleSetUp, AppliesTheJitDefaults) {
-    plugin_fixture plane{{{"a", "local ok = pcall(jit.opt.start, 'maxtrace=4096') jit_ok = ok"}}};
+    plugin_fixture plane{{{"a", R"(
+        local sums = {}
+        for i = 1, 400 do sums[i] = ("x = x + %d.5"):format(i) end
+        local loop = loadstring("local x = 0 for i = 1, 200 do " .. table.concat(sums, " ") .. " end")
+        jit_ok = false
+        local function watch(what, _, fn) if fn == loop and what == "stop" then jit_ok = true end end
+        jit.attach(watch, "trace")
+        loop()
+        jit.attach(watch)
+    )"}}};
     plane.start();
+    ASSERT_NE(g_modules[0]->state(), nullptr) << plane.log();
     EXPECT_EQ(plane.log_without_times().find("traceback"), std::string::npos) << plane.log();
+    EXPECT_EQ(ravlo_test::run_lua("assert(jit_ok == true, 'the loop did not compile')"), "");
 }
 
 // A module whose set-up fails is inert: the timers, command handlers and notifiers its script

@@ -197,6 +197,21 @@ TEST_F(ScriptDataref, ArrayTakesHostWritesWithinItsSize) {
     EXPECT_EQ(global_number("n"), 0);
 }
 
+// Element 0 is an element like any other: a new value there is kept, read back and notified.
+TEST_F(ScriptDataref, ElementZeroTakesNewValuesFromTheScriptAndTheHost) {
+    ASSERT_EQ(run_lua("hits = 0 arr = RavloCreateDataRef('t/arr', 'array[3]', 'yes', function() hits = hits + 1 end) "
+                      "RavloSetArray(arr, 0, 2.5) first = RavloGetArray(arr, 0)"),
+              "");
+    EXPECT_EQ(global_number("first"), 2.5);
+    EXPECT_EQ(host_array("t/arr"), (std::vector<double>{2.5, 0, 0}));
+
+    ASSERT_TRUE(skv_host::write_array("t/arr", {-4}, 0));
+    EXPECT_EQ(host_array("t/arr"), (std::vector<double>{-4, 0, 0}));
+    ASSERT_EQ(run_lua("first = RavloGetArray(arr, 0)"), "");
+    EXPECT_EQ(global_number("first"), -4);
+    EXPECT_EQ(global_number("hits"), 1);
+}
+
 TEST_F(ScriptDataref, ArrayReadsClipToTheElementsLeft) {
     ASSERT_EQ(
         run_lua("RavloSetArrayFromArray(RavloCreateDataRef('t/arr', 'array[4]', 'no'), {1.5, -2.5, 3.7, 4})"),

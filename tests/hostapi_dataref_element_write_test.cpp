@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     Writes, ElementWrite,
     testing::Values(
         element_write_case{"set_number", "RavloSetNumber(RavloFindDataRef('x/arr[1]'), 2.5)", {0, 2.5, 0, 0}},
+        element_write_case{"element_zero", "RavloSetNumber(RavloFindDataRef('x/arr[0]'), -1.5)", {-1.5, 0, 0, 0}},
         element_write_case{"set_array_item", "RavloSetArray(RavloFindDataRef('x/arr[1]'), 2, -3.25)",
                            {0, 0, -3.25, 0}},
         element_write_case{"set_array_from_array",

@@ -51,7 +51,10 @@ protected:
     plugin_fixture plane;
 };
 
+// Away from clock 0: there a one-shot wrongly moved on by its period of -1 would land on -1,
+// the mark of a timer not scheduled, and look stopped.
 TEST_F(Timers, OneShotFiresOnceAtTheNextPass) {
+    advance(10);
     lua("t = RavloCreateTimer(note('t')) RavloRunTimer(t, 0, -1)");
     EXPECT_TRUE(scheduled("t"));
     advance(0);

@@ -229,12 +229,13 @@ TEST_F(DrawListRows, ClipRectReplacesOrIntersectsTheCurrentOne) {
 
 TEST_F(DrawListRows, ImagesDrawWithAll64BitsOfTheirTextureId) {
     std::vector<ImTextureID> textures;
-    frame("imgui.DrawList_AddImage(2^40 + 7, 0, 0, 9, 9, -1) "
-          "imgui.DrawList_AddImageQuad(2^40 + 8, 0, 0, 9, 0, 9, 9, 0, 9, -1)",
-          [&](ImDrawList& list) {
-              for (const ImDrawCmd& cmd : list.CmdBuffer)
-                  if (cmd.ElemCount > 0) textures.push_back(cmd.TexRef.GetTexID());
-          });
+    EXPECT_EQ(frame("imgui.DrawList_AddImage(2^40 + 7, 0, 0, 9, 9, -1) "
+                    "imgui.DrawList_AddImageQuad(2^40 + 8, 0, 0, 9, 0, 9, 9, 0, 9, -1)",
+                    [&](ImDrawList& list) {
+                        for (const ImDrawCmd& cmd : list.CmdBuffer)
+                            if (cmd.ElemCount > 0) textures.push_back(cmd.TexRef.GetTexID());
+                    }),
+              "");
     EXPECT_NE(std::find(textures.begin(), textures.end(), (ImTextureID{1} << 40) + 7), textures.end());
     EXPECT_NE(std::find(textures.begin(), textures.end(), (ImTextureID{1} << 40) + 8), textures.end());
     EXPECT_EQ(sink.failure, "");
@@ -242,14 +243,16 @@ TEST_F(DrawListRows, ImagesDrawWithAll64BitsOfTheirTextureId) {
 
 TEST_F(DrawListRows, TextureStackTakesTheScriptsTextures) {
     ImTextureID pushed = 0, replaced = 0, popped = 0;
-    frame("imgui.DrawList_PushTextureID(5)", [&](ImDrawList& list) {
-        pushed = list._CmdHeader.TexRef.GetTexID();
-        ASSERT_EQ(lua.run("imgui.DrawList__SetTextureID(9)"), "");
-        replaced = list._CmdHeader.TexRef.GetTexID();
-        ASSERT_EQ(lua.run("imgui.DrawList_PopTextureID()"), "");
-        popped = list._CmdHeader.TexRef.GetTexID();
-        ExpectSound(list);
-    });
+    EXPECT_EQ(frame("imgui.DrawList_PushTextureID(5)",
+                    [&](ImDrawList& list) {
+                        pushed = list._CmdHeader.TexRef.GetTexID();
+                        ASSERT_EQ(lua.run("imgui.DrawList__SetTextureID(9)"), "");
+                        replaced = list._CmdHeader.TexRef.GetTexID();
+                        ASSERT_EQ(lua.run("imgui.DrawList_PopTextureID()"), "");
+                        popped = list._CmdHeader.TexRef.GetTexID();
+                        ExpectSound(list);
+                    }),
+              "");
     EXPECT_EQ(pushed, ImTextureID{5});
     EXPECT_EQ(replaced, ImTextureID{9});
     EXPECT_EQ(popped, ImGui::GetIO().Fonts->TexRef.GetTexID());
@@ -464,9 +467,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Dear ImGui clamps these counts itself: the rows pass them on.
 TEST_F(DrawListRows, CircleSegmentsAreClampedByDearImgui) {
-    frame("imgui.DrawList_AddCircle(100, 100, 50, -1, 2^31 - 1) imgui.DrawList_AddCircle(100, 100, 50, -1, -7) "
-          "imgui.DrawList_AddCircleFilled(100, 100, 50, -1, 2^31 - 1)",
-          [](ImDrawList& list) { ExpectSound(list); });
+    EXPECT_EQ(frame("imgui.DrawList_AddCircle(100, 100, 50, -1, 2^31 - 1) "
+                    "imgui.DrawList_AddCircle(100, 100, 50, -1, -7) "
+                    "imgui.DrawList_AddCircleFilled(100, 100, 50, -1, 2^31 - 1)",
+                    [](ImDrawList& list) { ExpectSound(list); }),
+              "");
     EXPECT_EQ(sink.failure, "");
 }
 
@@ -503,22 +508,25 @@ TEST_F(DrawListRows, SingleCommandIsNeitherMergedNorPopped) {
 // Space reserved and left unwritten draws nothing and names no vertex outside the list; that
 // it was left unwritten is Dear ImGui's own check when the frame renders.
 TEST_F(DrawListRows, UnwrittenReservedSpaceDrawsNothing) {
-    frame("imgui.DrawList_PrimReserve(12, 8) imgui.DrawList_PrimRect(0, 0, 9, 9, -1) "
-          "imgui.DrawList_AddLine(0, 0, 9, 9, -1)",
-          [](ImDrawList& list) {
-              ExpectIndicesNameVertices(list);
-              int transparent = 0;
-              for (const ImDrawVert& vertex : list.VtxBuffer) transparent += vertex.col == 0 ? 1 : 0;
-              EXPECT_GE(transparent, 4);
-          });
+    EXPECT_EQ(frame("imgui.DrawList_PrimReserve(12, 8) imgui.DrawList_PrimRect(0, 0, 9, 9, -1) "
+                    "imgui.DrawList_AddLine(0, 0, 9, 9, -1)",
+                    [](ImDrawList& list) {
+                        ExpectIndicesNameVertices(list);
+                        int transparent = 0;
+                        for (const ImDrawVert& vertex : list.VtxBuffer) transparent += vertex.col == 0 ? 1 : 0;
+                        EXPECT_GE(transparent, 4);
+                    }),
+              "");
     EXPECT_NE(sink.failure.find("_VtxCurrentIdx"), std::string::npos) << sink.failure;
 }
 
 TEST_F(DrawListRows, PathStopsGrowingAtItsLimit) {
-    frame("for i = 1, 100 do imgui.DrawList__PathArcToN(100, 100, 50, 0, 6, 999) end", [](ImDrawList& list) {
-        EXPECT_LE(list._Path.Size, imgui_bind::draw::kMaxPathPoints);
-        EXPECT_GT(list._Path.Size, imgui_bind::draw::kMaxPathPoints - 1000);
-    });
+    EXPECT_EQ(frame("for i = 1, 100 do imgui.DrawList__PathArcToN(100, 100, 50, 0, 6, 999) end",
+                    [](ImDrawList& list) {
+                        EXPECT_LE(list._Path.Size, imgui_bind::draw::kMaxPathPoints);
+                        EXPECT_GT(list._Path.Size, imgui_bind::draw::kMaxPathPoints - 1000);
+                    }),
+              "");
     EXPECT_EQ(sink.failure, "");
 }
 

@@ -28,6 +28,8 @@ protected:
         EXPECT_EQ(imgui.frame(lua, chunk, &shown), "");
         return shown;
     }
+    // Runs the chunk in the frame that is open.
+    void run(const std::string& chunk) { EXPECT_EQ(lua.run(chunk), "") << chunk; }
     std::string got(const char* expression) { return lua.eval(expression); }
 
     BoundLuaState lua;
@@ -105,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImguiRows, ButtonSizeNeedsBothNumbers) {
     ImVec2 plain, one_number, sized;
     imgui.begin_frame();
-    lua.run("pressed_count = select('#', imgui.Button('OK'))");
+    run("pressed_count = select('#', imgui.Button('OK'))");
     plain = ImGui::GetItemRectSize();
-    lua.run("imgui.Button('OK', 120)");
+    run("imgui.Button('OK', 120)");
     one_number = ImGui::GetItemRectSize();
-    lua.run("imgui.Button('OK', 120, 40)");
+    run("imgui.Button('OK', 120, 40)");
     sized = ImGui::GetItemRectSize();
     imgui.end_frame();
 
@@ -122,13 +124,13 @@ TEST_F(ImguiRows, ButtonSizeNeedsBothNumbers) {
 
 TEST_F(ImguiRows, SameLineKeepsTheNextItemOnTheLineAndSeparatorEndsIt) {
     imgui.begin_frame();
-    lua.run("imgui.Button('a')");
+    run("imgui.Button('a')");
     const ImVec2 first = ImGui::GetItemRectMin();
-    lua.run("imgui.SameLine() imgui.Button('b')");
+    run("imgui.SameLine() imgui.Button('b')");
     const ImVec2 beside = ImGui::GetItemRectMin();
-    lua.run("imgui.SameLine(300) imgui.Button('c')");
+    run("imgui.SameLine(300) imgui.Button('c')");
     const ImVec2 placed = ImGui::GetItemRectMin();
-    lua.run("imgui.Separator() imgui.Button('d')");
+    run("imgui.Separator() imgui.Button('d')");
     const ImVec2 below = ImGui::GetItemRectMin();
     const float window_x = ImGui::GetWindowPos().x;
     imgui.end_frame();
@@ -143,9 +145,9 @@ TEST_F(ImguiRows, SameLineKeepsTheNextItemOnTheLineAndSeparatorEndsIt) {
 TEST_F(ImguiRows, CheckboxReturnsItsValueAfterAClick) {
     const char* builder = "pressed, value = imgui.Checkbox('Gear down', value)";
     ASSERT_EQ(lua.run("value = nil"), "");
-    imgui.frame(lua, builder);  // a new window is hidden in its first frame and takes no clicks
+    EXPECT_EQ(imgui.frame(lua, builder), "");  // a new window is hidden in its first frame and takes no clicks
     imgui.begin_frame();
-    lua.run(builder);
+    run(builder);
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     const ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
     imgui.end_frame();
@@ -155,9 +157,9 @@ TEST_F(ImguiRows, CheckboxReturnsItsValueAfterAClick) {
     ImGuiIO& io = ImGui::GetIO();
     io.AddMousePosEvent(centre.x, centre.y);
     io.AddMouseButtonEvent(0, true);
-    imgui.frame(lua, builder);
+    EXPECT_EQ(imgui.frame(lua, builder), "");
     io.AddMouseButtonEvent(0, false);
-    imgui.frame(lua, builder);
+    EXPECT_EQ(imgui.frame(lua, builder), "");
     EXPECT_EQ(got("pressed"), "true");
     EXPECT_EQ(got("value"), "true");
 }
@@ -173,12 +175,12 @@ TEST_F(ImguiRows, PushStyleColorTakesPackedColoursWhole) {
     int pushed = 0;
     imgui.begin_frame();
     const int before = GImGui->ColorStack.Size;
-    lua.run("imgui.PushStyleColor(imgui.constant.Col.Text, -1)");
+    run("imgui.PushStyleColor(imgui.constant.Col.Text, -1)");
     white = ImGui::GetStyleColorVec4(ImGuiCol_Text);
-    lua.run("imgui.PushStyleColor(imgui.constant.Col.Text, 4278255360)");
+    run("imgui.PushStyleColor(imgui.constant.Col.Text, 4278255360)");
     green = ImGui::GetStyleColorVec4(ImGuiCol_Text);
     pushed = GImGui->ColorStack.Size - before;
-    lua.run("imgui.PopStyleColor() imgui.PopStyleColor()");
+    run("imgui.PopStyleColor() imgui.PopStyleColor()");
     EXPECT_EQ(GImGui->ColorStack.Size, before);
     imgui.end_frame();
 
@@ -227,7 +229,7 @@ std::vector<ImTextureID> WindowTextures() {
 
 TEST_F(ImguiRows, ImageDrawsWithAll64BitsOfItsTextureId) {
     imgui.begin_frame();
-    lua.run("imgui.Image(2^40 + 7, 32, 32)");
+    run("imgui.Image(2^40 + 7, 32, 32)");
     const std::vector<ImTextureID> drawn = WindowTextures();
     imgui.end_frame();
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), (ImTextureID{1} << 40) + 7), drawn.end());
@@ -236,7 +238,7 @@ TEST_F(ImguiRows, ImageDrawsWithAll64BitsOfItsTextureId) {
 TEST_F(ImguiRows, ImageWithoutATextureDrawsNothing) {
     imgui.begin_frame();
     const ImVec2 before = ImGui::GetCursorPos();
-    lua.run("imgui.Image(0, 32, 32) imgui.Image(nil, 32, 32)");
+    run("imgui.Image(0, 32, 32) imgui.Image(nil, 32, 32)");
     const ImVec2 after = ImGui::GetCursorPos();
     imgui.end_frame();
     EXPECT_EQ(before.y, after.y);
@@ -246,7 +248,7 @@ TEST_F(ImguiRows, DrawListLineGoesIntoTheCurrentWindow) {
     imgui.begin_frame();
     ImDrawList* list = ImGui::GetWindowDrawList();
     const int before = list->VtxBuffer.Size;
-    lua.run("imgui.DrawList_AddLine(10, 10, 100, 10, -1)");
+    run("imgui.DrawList_AddLine(10, 10, 100, 10, -1)");
     const int after = list->VtxBuffer.Size;
     const ImU32 colour = after > before ? list->VtxBuffer[before].col : 0;
     imgui.end_frame();
@@ -291,7 +293,7 @@ TEST(ImguiRowsOutsideAFrame, DoNothingWithoutAContext) {
 TEST(ImguiRowsOutsideAFrame, DoNothingBetweenFrames) {
     BoundLuaState lua;
     ImguiTestContext imgui;
-    imgui.frame(lua, "imgui.Text('once')");
+    EXPECT_EQ(imgui.frame(lua, "imgui.Text('once')"), "");
     const int windows = GImGui->Windows.Size;
     const int colours = GImGui->ColorStack.Size;
     EXPECT_EQ(CallEveryRowBare(lua), "");
@@ -310,7 +312,10 @@ struct hostile_case {
 
 void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.label; }
 
-class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {};
+// Rows such as SaveIniSettingsToDisk and LogToFile write files named by these arguments.
+class ImguiHostileArguments : public testing::TestWithParam<hostile_case> {
+    ravlo_test::temp_working_folder working_;
+};
 
 // In a frame as a script window runs it, with Dear ImGui's assertions armed: arguments that make
 // a row misuse Dear ImGui meet its checks, which end the frame (and the window) there; nothing

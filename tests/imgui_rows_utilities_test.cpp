@@ -278,7 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
         result_case{"PackedWhite", "result = show(imgui.ColorConvertFloat4ToU32(1, 1, 1, 1))", "4294967295"},
         result_case{"UnpackedWhite", "result = show(imgui.ColorConvertU32ToFloat4(4294967295))", "1 1 1 1"},
         result_case{"UnpackedMinusOne", "result = show(imgui.ColorConvertU32ToFloat4(-1))", "1 1 1 1"},
-        result_case{"PackedGreen", "result = show(imgui.ColorConvertFloat4ToU32(0, 1, 0, 1))", "4278255360"}),
+        result_case{"PackedGreen", "result = show(imgui.ColorConvertFloat4ToU32(0, 1, 0, 1))", "4278255360"},
+        // Four different parts, so that no two can trade places unseen: 0xCC996633 is red 0x33,
+        // green 0x66, blue 0x99 and alpha 0xCC.
+        result_case{"UnpackedInOrder",
+                    "result = string.format('%.3f %.3f %.3f %.3f', imgui.ColorConvertU32ToFloat4(0xCC996633))",
+                    "0.200 0.400 0.600 0.800"},
+        result_case{"PackedInOrder", "result = show(imgui.ColorConvertFloat4ToU32(0.2, 0.4, 0.6, 0.8))",
+                    "3432605235"}),
     [](const testing::TestParamInfo<result_case>& info) { return info.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(

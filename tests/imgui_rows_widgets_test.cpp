@@ -37,6 +37,8 @@ protected:
         EXPECT_EQ(imgui.frame(lua, chunk, &shown), "") << chunk;
         return shown;
     }
+    // Runs the chunk in the frame that is open.
+    void run(const std::string& chunk) { EXPECT_EQ(lua.run(chunk), "") << chunk; }
     std::string got(const char* expression) { return lua.eval(expression); }
 
     // Runs the builder until its window takes clicks (a new window is hidden in its first
@@ -44,7 +46,7 @@ protected:
     // after the release. Gives what that last frame showed.
     template <class Where>
     std::string click_at(const std::string& builder, Where where) {
-        imgui.frame(lua, builder);
+        EXPECT_EQ(imgui.frame(lua, builder), "");
         imgui.begin_frame();
         EXPECT_EQ(lua.run(builder), "");
         const ImVec2 point = where();
@@ -52,9 +54,9 @@ protected:
         ImGuiIO& io = ImGui::GetIO();
         io.AddMousePosEvent(point.x, point.y);
         io.AddMouseButtonEvent(0, true);
-        imgui.frame(lua, builder);
+        EXPECT_EQ(imgui.frame(lua, builder), "");
         io.AddMouseButtonEvent(0, false);
-        imgui.frame(lua, builder);
+        EXPECT_EQ(imgui.frame(lua, builder), "");
         return shown_by(builder);
     }
     // Clicks the last item the builder made, at the given fraction of its size.
@@ -245,9 +247,9 @@ TEST_F(ImguiWidgetRows, ComboReturnsTheItemChosen) {
     io.AddMousePosEvent(popup->Pos.x + 20.0f,
                         popup->Pos.y + popup->WindowPadding.y + 2.0f * item + item / 2.0f);
     io.AddMouseButtonEvent(0, true);
-    imgui.frame(lua, builder);
+    EXPECT_EQ(imgui.frame(lua, builder), "");
     io.AddMouseButtonEvent(0, false);
-    imgui.frame(lua, builder);
+    EXPECT_EQ(imgui.frame(lua, builder), "");
     EXPECT_EQ(got("changed"), "true");
     EXPECT_EQ(got("current"), "2");
 }
@@ -309,9 +311,9 @@ TEST_F(ImguiWidgetRows, UnsignedCheckboxFlagsTakeTheHighBitWhole) {
 TEST_F(ImguiWidgetRows, ArrowButtonDrawsOnlyForADirection) {
     imgui.begin_frame();
     const float start = ImGui::GetCursorPosY();
-    lua.run("imgui.ArrowButton('none', -1) imgui.ArrowButton('count', 4) imgui.ArrowButton('huge', 2^32)");
+    run("imgui.ArrowButton('none', -1) imgui.ArrowButton('count', 4) imgui.ArrowButton('huge', 2^32)");
     const float after_refused = ImGui::GetCursorPosY();
-    lua.run("imgui.ArrowButton('down', 3)");
+    run("imgui.ArrowButton('down', 3)");
     const float after_down = ImGui::GetCursorPosY();
     imgui.end_frame();
     EXPECT_EQ(after_refused, start);
@@ -321,11 +323,11 @@ TEST_F(ImguiWidgetRows, ArrowButtonDrawsOnlyForADirection) {
 TEST_F(ImguiWidgetRows, ProgressBarFillsTheWidthByDefault) {
     imgui.begin_frame();
     const float available = ImGui::GetContentRegionAvail().x;
-    lua.run("imgui.ProgressBar(0.5)");
+    run("imgui.ProgressBar(0.5)");
     const float plain = ImGui::GetItemRectSize().x;
-    lua.run("imgui.ProgressBar(0.5, 'with text')");
+    run("imgui.ProgressBar(0.5, 'with text')");
     const float with_text = ImGui::GetItemRectSize().x;
-    lua.run("imgui.ProgressBar(0.5, 120, 20)");
+    run("imgui.ProgressBar(0.5, 120, 20)");
     const ImVec2 sized = ImGui::GetItemRectSize();
     imgui.end_frame();
     EXPECT_EQ(plain, available);
@@ -378,8 +380,8 @@ TEST_P(ImguiInputCallbackFlags, AreDroppedSoTypingWorks) {
     const std::string builder = std::string("changed, value = ") + GetParam();
     click_last_item(builder, ImVec2(0.1f, 0.5f));
     ImGui::GetIO().AddInputCharacter('7');
-    imgui.frame(lua, builder);
-    imgui.frame(lua, builder);
+    EXPECT_EQ(imgui.frame(lua, builder), "");
+    EXPECT_EQ(imgui.frame(lua, builder), "");
     EXPECT_EQ(got("value"), "7");
 }
 

@@ -75,7 +75,7 @@ menu "Plugins/Plane/Reload Scripts"
 frames 2
 expect window "Plain" visible
 expect pixel 25 25 255 0 0
-screenshot SHOT
+screenshot "SHOT"
 stop
 )";
 
@@ -87,7 +87,7 @@ TEST(WindowsEndToEnd, AScenarioClicksClosesSwitchesVRAndReloads) {
     write_file(aircraft / "plugins" / "ravlo" / "scripts" / "w" / "w.lua", module_code);
     const std::filesystem::path shot = work.path() / "shot.png";
     std::string steps = scenario;
-    steps.replace(steps.find("SHOT"), 4, "\"" + shot.string() + "\"");
+    steps.replace(steps.find("SHOT"), 4, shot.string());
     write_file(work.path() / "windows.scenario", steps);
 
     const auto run = ravlo_test::run_skyvard(aircraft, "Plane.model",

@@ -110,6 +110,20 @@ private:
     std::filesystem::path path_;
 };
 
+// A fresh temp folder is the working folder while this lives: for code that writes files named
+// by script arguments (SaveIniSettingsToDisk, LogToFile).
+class temp_working_folder {
+public:
+    temp_working_folder() : home_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
+    ~temp_working_folder() { std::filesystem::current_path(home_); }
+    temp_working_folder(const temp_working_folder&) = delete;
+    temp_working_folder& operator=(const temp_working_folder&) = delete;
+
+private:
+    temp_folder folder_;
+    std::filesystem::path home_;
+};
+
 class plugin_fixture {
 public:
     // Construct with braces, plugin_fixture plane{{{"a", "code"}, {"b", ""}}}: with parentheses

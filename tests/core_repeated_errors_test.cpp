@@ -1,0 +1,111 @@
+// A traceback that comes again is not written again: its count is, at 10, 100, 1000..., when
+// a newer error takes its place and when the modules unload.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/repeated_errors.h"
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+using ravlo_test::plugin_fixture;
+using lines = std::vector<std::string>;
+
+// The log messages written since the last call, each as "<when>: <message>".
+class log_reader {
+public:
+    void take(const std::string& when, lines& into) {
+        static const std::string tag = "T I/LUA: ";
+        const std::string text = ravlo_test::without_times(skv_host::log_text());
+        skv_host::clear_log();
+        for (size_t at = text.find(tag); at != std::string::npos;) {
+            const size_t next = text.find(tag, at + tag.size());
+            into.push_back(when + ": " + text.substr(at + tag.size(), next - at - tag.size()));
+            at = next;
+        }
+    }
+};
+
+struct repeat_case {
+    const char* label;
+    std::vector<std::pair<std::string, int>> runs;  // a traceback and how often in a row
+    lines written;  // by the call number, or "unload" for what the flush writes
+};
+
+void PrintTo(const repeat_case& c, std::ostream* out) { *out << c.label; }
+
+class RepeatedTraceback : public testing::TestWithParam<repeat_case> {};
+
+TEST_P(RepeatedTraceback, IsCountedAndTheCountWrittenAtItsTimes) {
+    plugin_fixture host;  // a fresh host log
+    flush_repeated_tracebacks();
+    skv_host::clear_log();
+
+    log_reader reader;
+    lines written;
+    int call = 0;
+    for (const auto& [text, times] : GetParam().runs) {
+        for (int i = 0; i < times; ++i) {
+            log_traceback(text.c_str());
+            reader.take(std::to_string(++call), written);
+        }
+    }
+    flush_repeated_tracebacks();
+    reader.take("unload", written);
+    EXPECT_EQ(written, GetParam().written);
+}
+
+const std::string boom = "a.lua:1: boom\nstack traceback:\n\t[C]: in ?";
+
+std::string again(const char* text, int times) {
+    return std::string("traceback: the error '") + text + "' came again, " + std::to_string(times) +
+           " times in all\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedTraceback,
+    testing::Values(
+        repeat_case{"Once", {{boom, 1}}, {"1: traceback: " + boom + "\n"}},
+        repeat_case{"Twice", {{boom, 2}}, {"1: traceback: " + boom + "\n", "unload: " + again("a.lua:1: boom", 2)}},
+        repeat_case{"Ten", {{boom, 10}}, {"1: traceback: " + boom + "\n", "10: " + again("a.lua:1: boom", 10)}},
+        repeat_case{"HundredAndThree",
+                    {{boom, 103}},
+                    {"1: traceback: " + boom + "\n", "10: " + again("a.lua:1: boom", 10),
+                     "100: " + again("a.lua:1: boom", 100), "unload: " + again("a.lua:1: boom", 103)}},
+        repeat_case{"NotOnlyInARow",
+                    {{"e", 1}, {"f", 1}, {"e", 8}, {"f", 1}, {"e", 1}},
+                    {"1: traceback: e\n", "2: traceback: f\n", "12: " + again("e", 10), "unload: " + again("f", 2)}},
+        // Eight are remembered: the ninth takes the place of the oldest, whose count goes first;
+        // the oldest then comes back as new.
+        repeat_case{"GivesWayToTheNinth",
+                    {{"e", 3}, {"f1", 1}, {"f2", 1}, {"f3", 1}, {"f4", 1}, {"f5", 1}, {"f6", 1}, {"f7", 1},
+                     {"f8", 1}, {"e", 1}},
+                    {"1: traceback: e\n", "4: traceback: f1\n", "5: traceback: f2\n", "6: traceback: f3\n",
+                     "7: traceback: f4\n", "8: traceback: f5\n", "9: traceback: f6\n", "10: traceback: f7\n",
+                     "11: " + again("e", 3), "11: traceback: f8\n", "12: traceback: e\n"}}),
+    [](const testing::TestParamInfo<repeat_case>& info) { return std::string(info.param.label); });
+
+// An event handler that fails in every frame, through the plug-in.
+TEST(RepeatedTraceback, OfAnEventIsCountedUntilTheModulesUnload) {
+    plugin_fixture plane{{{"a", "function before_physics() error('every frame') end"}}};
+    plane.start();
+    plane.begin_flight();
+    const std::string counted = "came again, ";
+    plane.run_frames(9);
+    EXPECT_EQ(ravlo_test::count_of(plane.log(), counted), 0u) << plane.log();
+    plane.run_frames(3);
+    EXPECT_EQ(ravlo_test::count_of(plane.log(), counted), 1u) << plane.log();
+    EXPECT_NE(plane.log().find("'[string \"scripts/a/a.lua\"]:1: every frame' came again, 10 times in all\n"),
+              std::string::npos)
+        << plane.log();
+    plane.clear_log();
+    plane.stop();
+    EXPECT_EQ(ravlo_test::without_times(plane.log()),
+              "T I/LUA: traceback: the error '[string \"scripts/a/a.lua\"]:1: every frame' came again, 12 times in "
+              "all\n");
+}
+
+}  // namespace
