@@ -1,5 +1,6 @@
 // Rows for the font, style-colour and style-variable stacks, style values and packed colours.
 #include "imgui.h"
+#include "imgui_bindings/style_values.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -18,10 +19,23 @@ RAVLO_IMGUI_ROW(PopFont, ImGui::PopFont)
 RAVLO_IMGUI_ROW(PushStyleColor, ImGui::PushStyleColor, StyleColour, U32)
 RAVLO_IMGUI_ROW(PushStyleColor_2, ImGui::PushStyleColor, StyleColour, Vec4)
 RAVLO_IMGUI_ROW(PopStyleColor, ImGui::PopStyleColor, OptInt<1>)
-RAVLO_IMGUI_ROW(PushStyleVar, ImGui::PushStyleVar, StyleVariable, Float)
-RAVLO_IMGUI_ROW(PushStyleVar_2, ImGui::PushStyleVar, StyleVariable, Vec2)
-RAVLO_IMGUI_ROW(PushStyleVarX, ImGui::PushStyleVarX, StyleVariable, Float)
-RAVLO_IMGUI_ROW(PushStyleVarY, ImGui::PushStyleVarY, StyleVariable, Float)
+// The values are narrowed to what Dear ImGui can floor through an int (style_values.h).
+RAVLO_IMGUI_ROW_AS(PushStyleVar, ImGui::PushStyleVar, ([](ImGuiStyleVar idx, float val) {
+                       ImGui::PushStyleVar(idx, imgui_bind::NarrowStyleValue(idx, val));
+                   }),
+                   StyleVariable, Float)
+RAVLO_IMGUI_ROW_AS(PushStyleVar_2, ImGui::PushStyleVar, ([](ImGuiStyleVar idx, const ImVec2& val) {
+                       ImGui::PushStyleVar(idx, imgui_bind::NarrowStyleValue(idx, val));
+                   }),
+                   StyleVariable, Vec2)
+RAVLO_IMGUI_ROW_AS(PushStyleVarX, ImGui::PushStyleVarX, ([](ImGuiStyleVar idx, float val_x) {
+                       ImGui::PushStyleVarX(idx, imgui_bind::NarrowStyleComponent(idx, 0, val_x));
+                   }),
+                   StyleVariable, Float)
+RAVLO_IMGUI_ROW_AS(PushStyleVarY, ImGui::PushStyleVarY, ([](ImGuiStyleVar idx, float val_y) {
+                       ImGui::PushStyleVarY(idx, imgui_bind::NarrowStyleComponent(idx, 1, val_y));
+                   }),
+                   StyleVariable, Float)
 RAVLO_IMGUI_ROW(PopStyleVar, ImGui::PopStyleVar, OptInt<1>)
 RAVLO_IMGUI_ROW(GetFontSize, ImGui::GetFontSize)
 RAVLO_IMGUI_ROW(GetFontTexUvWhitePixel, ImGui::GetFontTexUvWhitePixel)

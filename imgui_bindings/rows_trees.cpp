@@ -1,6 +1,7 @@
 // Rows for tree nodes, collapsing headers and the state of the next tree item. Rows that may
 // open a tree level, and TreePop, first ask tree_depth.h whether the level fits.
 #include "imgui.h"
+#include "imgui_bindings/read_kinds_conditions.h"
 #include "imgui_bindings/read_kinds_widgets.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -53,7 +54,7 @@ RAVLO_IMGUI_ROW_AS(TreePop, ImGui::TreePop, ([] {
 RAVLO_IMGUI_ROW(GetTreeNodeToLabelSpacing, ImGui::GetTreeNodeToLabelSpacing)
 RAVLO_IMGUI_ROW(CollapsingHeader, ImGui::CollapsingHeader, String, OptTreeFlags)
 RAVLO_IMGUI_ROW(CollapsingHeader_3, ImGui::CollapsingHeader, String, BoolPtr, OptTreeFlags)
-RAVLO_IMGUI_ROW(SetNextItemOpen, ImGui::SetNextItemOpen, Bool, OptInt<0>)
+RAVLO_IMGUI_ROW(SetNextItemOpen, ImGui::SetNextItemOpen, Bool, OptCond)
 RAVLO_IMGUI_ROW(SetNextItemStorageID, ImGui::SetNextItemStorageID, U32)
 
 }  // namespace imgui_rows

@@ -3,6 +3,7 @@
 #include "imgui.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
+#include "imgui_bindings/tree_depth.h"
 
 using namespace imgui_bind::read;
 
@@ -18,11 +19,18 @@ constexpr int kBeginFlags = ~(ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_To
 // returned, with its own End and Render. Ended from inside the builder, the frame would be
 // over before the window's own End: so the row leaves the frame to its window.
 RAVLO_IMGUI_ROW_AS(EndFrame, ImGui::EndFrame, ([] {}))
-RAVLO_IMGUI_ROW(ShowDemoWindow, ImGui::ShowDemoWindow, OptBoolPtr)
-RAVLO_IMGUI_ROW(ShowMetricsWindow, ImGui::ShowMetricsWindow, OptBoolPtr)
-RAVLO_IMGUI_ROW(ShowDebugLogWindow, ImGui::ShowDebugLogWindow, OptBoolPtr)
-RAVLO_IMGUI_ROW(ShowIDStackToolWindow, ImGui::ShowIDStackToolWindow, OptBoolPtr)
-RAVLO_IMGUI_ROW(ShowAboutWindow, ImGui::ShowAboutWindow, OptBoolPtr)
+// Dear ImGui's tool windows open no tree node by themselves while logging (tree_depth.h).
+#define RAVLO_IMGUI_TOOL_WINDOW_ROW(name)                                                          \
+    RAVLO_IMGUI_ROW_AS(name, ImGui::name, ([](bool* p_open) {                                       \
+                           imgui_bind::InToolWindowTrees([p_open] { ImGui::name(p_open); });       \
+                       }),                                                                         \
+                       OptBoolPtr)
+RAVLO_IMGUI_TOOL_WINDOW_ROW(ShowDemoWindow)
+RAVLO_IMGUI_TOOL_WINDOW_ROW(ShowMetricsWindow)
+RAVLO_IMGUI_TOOL_WINDOW_ROW(ShowDebugLogWindow)
+RAVLO_IMGUI_TOOL_WINDOW_ROW(ShowIDStackToolWindow)
+RAVLO_IMGUI_TOOL_WINDOW_ROW(ShowAboutWindow)
+#undef RAVLO_IMGUI_TOOL_WINDOW_ROW
 RAVLO_IMGUI_ROW(ShowStyleSelector, ImGui::ShowStyleSelector, String)
 RAVLO_IMGUI_ROW(ShowFontSelector, ImGui::ShowFontSelector, String)
 RAVLO_IMGUI_ROW(ShowUserGuide, ImGui::ShowUserGuide)
