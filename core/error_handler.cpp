@@ -1,3 +1,4 @@
+#include "core/error_text.h"
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/repeated_errors.h"
@@ -10,11 +11,12 @@ int push_error_handler(lua_State* L) {
 }
 
 // Runs with the error value as its one argument; the traceback it returns becomes the error
-// value of the protected call.
+// value of the protected call. A value that is no text (a table, nil, false) is traced by its
+// __tostring text or by its type, never as nothing.
 int traceback_handler(lua_State* L) {
     lua_getglobal(L, "debug");
     lua_getfield(L, -1, "traceback");
-    lua_pushvalue(L, 1);
+    push_error_value_text(L, 1);
     lua_pushinteger(L, 1);
     lua_call(L, 2, 1);
     log_traceback(text_or_null(lua_tostring(L, -1)));

@@ -13,3 +13,27 @@ std::string error_text(lua_State* L, int idx) {
         default: return "(null)";
     }
 }
+
+namespace {
+// A __tostring of the script's may itself fail, or give no string: it runs protected, and
+// only a string counts.
+bool push_tostring_text(lua_State* L, int idx) {
+    if (!luaL_getmetafield(L, idx, "__tostring")) return false;
+    lua_pushvalue(L, idx);
+    if (lua_pcall(L, 1, 1, 0) == 0 && lua_type(L, -1) == LUA_TSTRING) return true;
+    lua_pop(L, 1);
+    return false;
+}
+}  // namespace
+
+void push_error_value_text(lua_State* L, int idx) {
+    if (idx < 0) idx = lua_gettop(L) + idx + 1;
+    const int type = lua_type(L, idx);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+        lua_pushvalue(L, idx);
+        lua_tostring(L, -1);  // the copy becomes a string
+        return;
+    }
+    if (push_tostring_text(L, idx)) return;
+    lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, idx));
+}

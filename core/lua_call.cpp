@@ -17,6 +17,15 @@ int push_arguments(lua_State* L, const char* format, va_list args) {
             case 'i': lua_pushinteger(L, va_arg(args, int)); break;
             case 's': lua_pushstring(L, va_arg(args, const char*)); break;
             case 'S': push_slot(L, static_cast<state_slot>(va_arg(args, int))); break;
+            case 'p': {
+                const void* pointer = va_arg(args, const void*);
+                if (pointer != nullptr) {
+                    lua_pushlightuserdata(L, const_cast<void*>(pointer));
+                } else {
+                    lua_pushnil(L);
+                }
+                break;
+            }
             default: continue;  // not a letter of the format: nothing was passed for it
         }
         ++count;

@@ -7,7 +7,8 @@
 
 // The caller pushes the function; the call consumes it, its arguments and any error value.
 // Letters: 'd' and 'f' a double, 'i' an int, 's' a text, 'S' a text interned in a state
-// slot (a state_slot passed as an int), which pushes without allocating.
+// slot (a state_slot passed as an int), which pushes without allocating, 'p' a light
+// userdata (a const void*; nil for a null pointer).
 int call_lua_fmt(lua_State* L, int handler, const char* format, ...);
 int call_lua_fmt_with_vars(lua_State* L, int handler, const char* format, ...);
 int call_lua_vfmt(lua_State* L, int handler, const char* format, va_list args);

@@ -65,7 +65,8 @@ const failure_case failure_cases[] = {
      "T I/LUA: traceback: [string \"scripts/a/a.lua\"]:3: it broke\nstack traceback:"},
     {"text_without_handler", "fail_text", false,
      "T I/LUA: lua call failed code: 2, msg: [string \"scripts/a/a.lua\"]:3: it broke\n"},
-    {"table_with_handler", "fail_table", true, "T I/LUA: traceback: (null)\n"},
+    {"table_with_handler", "fail_table", true,
+     "T I/LUA: traceback: (error object is a table value)\nstack traceback:"},
     {"table_without_handler", "fail_table", false, "T I/LUA: lua call failed code: 2, msg: (null)\n"},
 };
 

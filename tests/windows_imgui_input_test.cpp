@@ -158,7 +158,7 @@ TEST_F(ImguiWindowTest, AFailedFrameIsReportedOnceAndTheWindowDrawsNothingMore) 
     window.SetDrawCallback([&](flwnd::FloatingWindow*) { ++draws; });
     skv_host::run_frame();
     EXPECT_TRUE(window.HasFailed());
-    EXPECT_EQ(errors, std::vector<std::string>{"builder gave up"});
+    EXPECT_EQ(errors, std::vector<std::string>{"window without a title: builder gave up"});
     EXPECT_EQ(draws, 1);  // still in the failing call
     for (int i = 0; i < 3; ++i) skv_host::run_frame();
     EXPECT_EQ(builds, 1);

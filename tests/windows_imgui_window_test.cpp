@@ -75,10 +75,12 @@ float_wnd_set_onclick(g, function(win, x, y, status) print("click", win == g, x,
     EXPECT_EQ(count_of(log, "click true 58 272 3 \n"), 1u) << log;
 }
 
-TEST_F(ImguiWindow, ALuaErrorInTheBuilderIsReportedEveryFrameAndTheWindowGoesOn) {
+TEST_F(ImguiWindow, ALuaErrorInTheBuilderIsReportedAsEventsAreAndTheWindowGoesOn) {
     fly(imgui_window("error('builder broke')"));
     plane.run_frames(2);
-    EXPECT_EQ(count_of(plane.log(), "builder broke"), 3u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "builder broke"), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "traceback: [string \"scripts/a/a.lua\"]:13: builder broke\n"), 1u)
+        << plane.log();
     EXPECT_EQ(plane.log().find("Lua imgui error"), std::string::npos) << plane.log();
     EXPECT_EQ(ravlo_test::global_number("builds"), 3);
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green));
@@ -147,5 +149,56 @@ TEST_P(ImguiMisuse, EndsTheWindowsFramesForGoodWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImguiMisuse, testing::ValuesIn(misuse_cases), [](const auto& info) {
     return ravlo_test::param_name(info.param.builder_code);
 });
+
+// A failed frame's line names the window by its title and says where the frame stood: the
+// script's file and line (the innermost Lua level) for a call that Dear ImGui refused, or the
+// end of the builder for what it left open, named as missing.
+struct failed_frame_case {
+    const char* label;
+    const char* title_line;  // line 2
+    const char* body;        // line 6, in the builder
+    const char* logged;      // after "Lua imgui error: "
+};
+
+void PrintTo(const failed_frame_case& c, std::ostream* out) { *out << c.label; }
+
+const failed_frame_case failed_frame_cases[] = {
+    {"missing_end_child", "float_wnd_set_title(g, 'Panel')", "imgui.BeginChild('c', 50, 50)",
+     "window \"Panel\", when its builder returned: Missing EndChild()"},
+    {"missing_pop_style_color", "float_wnd_set_title(g, 'Panel')",
+     "imgui.PushStyleColor(imgui.constant.Col.Text, 0xFF0000FF)",
+     "window \"Panel\", when its builder returned: Missing PopStyleColor()"},
+    {"missing_end_table", "float_wnd_set_title(g, 'Panel')", "imgui.BeginTable('t', 2)",
+     "window \"Panel\", when its builder returned: Missing EndTable()"},
+    {"end_for_end_child", "float_wnd_set_title(g, 'Panel')", "imgui.BeginChild('c', 50, 50) imgui.End()",
+     "window \"Panel\", [string \"scripts/a/a.lua\"]:6: Must call EndChild() and not End()!"},
+    {"button_without_label", "float_wnd_set_title(g, 'Panel')", "imgui.Button(nil)",
+     "window \"Panel\", [string \"scripts/a/a.lua\"]:6: Cannot have an empty ID at the root of a window. If you "
+     "need an empty label, use ## and read the FAQ about how the ID Stack works!"},
+    {"innermost_level", "float_wnd_set_title(g, 'Panel')", "row()",
+     "window \"Panel\", [string \"scripts/a/a.lua\"]:3: Cannot have an empty ID at the root of a window. If you "
+     "need an empty label, use ## and read the FAQ about how the ID Stack works!"},
+    {"untitled", "-- no title", "imgui.PopStyleColor(3)",
+     "window without a title, [string \"scripts/a/a.lua\"]:6: Calling PopStyleColor() too many times!"},
+};
+
+class FailedFrame : public testing::TestWithParam<failed_frame_case> {};
+
+TEST_P(FailedFrame, SaysWhichWindowAndWhere) {
+    const failed_frame_case& c = GetParam();
+    plugin_fixture plane{{{"a", std::string("g = float_wnd_create(400, 300, 1, true)\n") + c.title_line +
+                                    "\nlocal function row() imgui.Button(nil) end\n"
+                                    "float_wnd_set_imgui_builder(g, function()\n"
+                                    "    imgui.Text('hi')\n    " +
+                                    c.body + "\nend)\n"}}};
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(2);
+    EXPECT_EQ(plane.log_without_times(),
+              std::string("T I/LUA: Running scripts/a/a.lua\nT I/LUA: Lua imgui error: ") + c.logged + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedFrame, testing::ValuesIn(failed_frame_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -75,10 +75,15 @@ TEST_F(PlainWindow, CloseBoxGivesTheCloseCallbackOnceAtTheNextSweepAndEndsTheHan
     EXPECT_EQ(count_of(plane.log(), "Error: Wrong parameters passed to float_wnd_set_title\n"), 1u) << plane.log();
 }
 
-TEST_F(PlainWindow, AFailingDrawCallbackIsReportedEveryFrameAndTheWindowGoesOn) {
+// As a failing event is: one traceback, and the repeats counted at 10, 100, ... and at the
+// reload.
+TEST_F(PlainWindow, AFailingDrawCallbackIsReportedAsEventsAreAndTheWindowGoesOn) {
     fly(plain_window("error('paint failed')"));
-    plane.run_frames(2);
-    EXPECT_EQ(count_of(plane.log(), "paint failed"), 3u) << plane.log();
+    plane.run_frames(9);
+    EXPECT_EQ(count_of(plane.log(), "traceback: [string \"scripts/a/a.lua\"]:16: paint failed\nstack traceback:\n"),
+              1u)
+        << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "paint failed' came again, 10 times in all\n"), 1u) << plane.log();
     EXPECT_TRUE(near(pixel_at(100, 780), red));
     EXPECT_TRUE(window_titled("Plain")->visible);
 }

@@ -5,10 +5,13 @@
 #include "tests/support/module_lua.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/window_scripts.h"
+#include "windows/floating_window.h"
+#include "windows/script_windows.h"
 
 namespace {
 
 using ravlo_test::count_of;
+using ravlo_test::module_state;
 using ravlo_test::run_lua;
 using ravlo_test::window_titled;
 
@@ -134,6 +137,43 @@ end
     EXPECT_EQ(count_of(log, "Error: Couldn't create floating window\n"), 1u) << log;
     EXPECT_EQ(count_of(log, "Error: Couldn't load image: Couldn't load image: the module is going away"), 1u) << log;
     EXPECT_EQ(skv_host::windows().size(), 1u);  // the new module's One
+}
+
+// A handle names one window for good. Once the sweep has freed a window, the allocator may put
+// the next one at the same address; neither the old handle nor that address steers it.
+TEST_F(ScriptWindows, AClosedWindowsHandleNeverNamesALaterWindow) {
+    fly(window_code("old", "Old"));
+    EXPECT_EQ(run_lua("float_wnd_destroy(old)"), "");
+    plane.run_frames(1);
+    ASSERT_EQ(count_of(plane.log(), "closed Old"), 1u) << plane.log();
+    EXPECT_EQ(run_lua(window_code("new", "New") + "assert(new ~= old)"), "");
+
+    lua_State* L = module_state();
+    lua_getglobal(L, "new");
+    const flwnd::FloatingWindow* window = flwnd::FindScriptWindow(L, lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    ASSERT_NE(window, nullptr);
+    // What the old handle held when the new window took its block.
+    lua_pushlightuserdata(L, const_cast<flwnd::FloatingWindow*>(window));
+    lua_setglobal(L, "at_its_address");
+
+    for (const char* stale : {"old", "at_its_address"}) {
+        SCOPED_TRACE(stale);
+        plane.clear_log();
+        const std::string h = stale;
+        EXPECT_EQ(run_lua("float_wnd_set_title(" + h + ", 'Hijacked') float_wnd_set_ondraw(" + h +
+                          ", function() print('hijacked') end) float_wnd_destroy(" + h + ")"),
+                  "");
+        EXPECT_EQ(count_of(plane.log(), "Error: Wrong parameters passed to float_wnd_set_title\n"), 1u) << plane.log();
+        EXPECT_EQ(count_of(plane.log(), "Error: invalid or nil window builder passed to float_wnd_set_ondraw\n"), 1u)
+            << plane.log();
+    }
+    plane.run_frames(2);
+    ASSERT_TRUE(window_titled("New").has_value());
+    EXPECT_TRUE(window_titled("New")->visible);
+    EXPECT_EQ(plane.log().find("hijacked"), std::string::npos) << plane.log();
+    EXPECT_EQ(run_lua("float_wnd_set_title(new, 'Renamed')"), "");
+    EXPECT_TRUE(window_titled("Renamed").has_value());
 }
 
 }  // namespace

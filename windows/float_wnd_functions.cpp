@@ -60,15 +60,13 @@ int LuaFloatWndCreate(lua_State* L) {
     const bool imgui = lua_toboolean(L, 4) != 0;
     if (!StateTakesCalls(L)) return Refuse(L, kCreateFailed);
     try {
-        ScriptWindowList& windows = ScriptWindowsOf(L);
         std::shared_ptr<FloatingWindow> window;
         if (imgui) {
             window = std::make_shared<ImGUIWindow>(width, height, decoration);
         } else {
             window = std::make_shared<FloatingWindow>(width, height, decoration);
         }
-        windows.push_back(window);
-        lua_pushlightuserdata(L, window.get());
+        lua_pushlightuserdata(L, const_cast<void*>(AddScriptWindow(L, std::move(window))));
         return 1;
     } catch (const std::exception&) {
         return Refuse(L, kCreateFailed);

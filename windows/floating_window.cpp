@@ -105,7 +105,10 @@ void FloatingWindow::BringToFront() {
     if (!VREnabled()) SKVBringWindowToFront(handle);
 }
 
-void FloatingWindow::SetTitle(const char* title) { SKVSetWindowTitle(handle, title); }
+void FloatingWindow::SetTitle(const char* text) {
+    title = text;
+    SKVSetWindowTitle(handle, text);
+}
 
 void FloatingWindow::SetVisible(bool visible) { SKVSetWindowIsVisible(handle, visible ? 1 : 0); }
 

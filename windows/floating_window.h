@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "skv/skv.h"
 
@@ -33,6 +35,8 @@ public:
 
     SKVWindowID GetHandle() const { return handle; }
     bool IsHiddenByScript() const { return hiddenByScript; }
+    // The last title set, none before the first; reports name the window by it.
+    const std::optional<std::string>& Title() const { return title; }
     bool IsVisible() const;
     bool IsPoppedOut() const;
     bool IsInVR() const;
@@ -68,6 +72,7 @@ protected:
     int decoration;
     bool inVRMode = false;
     bool hiddenByScript = false;
+    std::optional<std::string> title;
     SKVDataRef vrEnabledRef = nullptr;
     SKVDataRef modelviewRef = nullptr;
     SKVDataRef viewportRef = nullptr;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include <lua.hpp>
+
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -21,12 +23,46 @@ std::string_view FileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// Dear ImGui words its checks as `condition && "message"`: the message is what a script's
+// author can read.
+std::string MessageOf(std::string_view expression) {
+    const size_t open = expression.find("&& \"");
+    if (open == std::string_view::npos || expression.size() < open + 5 || expression.back() != '"') return {};
+    return std::string(expression.substr(open + 4, expression.size() - open - 5));
+}
+
+// The innermost level that runs Lua code, as Lua's own error positions show it.
+std::string ScriptPlace(lua_State* L) {
+    lua_Debug ar;
+    for (int level = 0; lua_getstack(L, level, &ar); ++level) {
+        lua_getinfo(L, "Sl", &ar);
+        if (ar.currentline > 0) return std::string(ar.short_src) + ":" + std::to_string(ar.currentline);
+    }
+    return {};
+}
+
+std::string WhereTheFrameStands(const ImguiAssertSink& sink) {
+    std::string place = sink.script != nullptr ? ScriptPlace(sink.script) : std::string();
+    if (place.empty() && sink.stage != nullptr) place = sink.stage;
+    return place;
+}
+
 }  // namespace
 
 ArmedImguiAsserts::ArmedImguiAsserts(ImguiAssertSink& sink) : sink_(sink) {
     sink_.armed = true;
     sink_.failure.clear();
+    sink_.message.clear();
+    sink_.where.clear();
+    sink_.script = nullptr;
+    sink_.stage = nullptr;
 }
+
+ScriptBuildingFrame::ScriptBuildingFrame(ImguiAssertSink& sink, lua_State* L) : sink_(sink), previous_(sink.script) {
+    sink_.script = L;
+}
+
+ScriptBuildingFrame::~ScriptBuildingFrame() { sink_.script = previous_; }
 
 ArmedImguiAsserts::~ArmedImguiAsserts() { sink_.armed = false; }
 
@@ -37,11 +73,6 @@ void RethrowImguiAssertFailure(const ImguiAssertSink& sink) {
 void AbandonImguiFrame(ImGuiContext* context) {
     context->WithinFrameScope = false;
     context->WithinFrameScopeWithImplicitWindow = false;
-}
-
-bool ImguiAssertFailurePending() {
-    const ImguiAssertSink* sink = CurrentSink();
-    return sink != nullptr && sink->armed && !sink->failure.empty();
 }
 
 }  // namespace flwnd
@@ -56,7 +87,12 @@ void RavloImguiAssertFailed(const char* expression, const char* file, int line) 
     text.push_back(')');
     flwnd::ImguiAssertSink* sink = flwnd::CurrentSink();
     if (sink != nullptr && sink->armed) {
-        if (sink->failure.empty()) sink->failure = text;
+        if (sink->failure.empty()) {
+            sink->failure = text;
+            sink->message = flwnd::MessageOf(expression);
+            if (sink->message.empty()) sink->message = text;
+            sink->where = flwnd::WhereTheFrameStands(*sink);
+        }
         // The throw leaves Dear ImGui wherever the assertion stood, possibly halfway through a
         // function. The frame counts as over from here: the bindings call nothing more into
         // it (a script's pcall may have caught the throw), and nothing ends it either.

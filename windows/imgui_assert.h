@@ -12,6 +12,7 @@
 #include <string>
 
 struct ImGuiContext;
+struct lua_State;
 
 namespace flwnd {
 
@@ -25,6 +26,10 @@ public:
 struct ImguiAssertSink {
     bool armed = false;
     std::string failure;  // the frame's first failed assertion; empty when none
+    std::string message;  // its message as Dear ImGui words it, or the whole text without one
+    std::string where;    // where the frame stood: the script's file and line, or a stage
+    lua_State* script = nullptr;  // the state whose builder is running, while it runs
+    const char* stage = nullptr;  // what the window is doing, where no script runs
 };
 
 // Arms the context's sink for the life of the scope and clears its failure.
@@ -39,14 +44,25 @@ private:
     ImguiAssertSink& sink_;
 };
 
+// For the life of the scope the script of the given state builds the frame: a failure names
+// its file and line.
+class ScriptBuildingFrame {
+public:
+    ScriptBuildingFrame(ImguiAssertSink& sink, lua_State* L);
+    ~ScriptBuildingFrame();
+    ScriptBuildingFrame(const ScriptBuildingFrame&) = delete;
+    ScriptBuildingFrame& operator=(const ScriptBuildingFrame&) = delete;
+
+private:
+    ImguiAssertSink& sink_;
+    lua_State* previous_;
+};
+
 // Throws the failure kept in the sink, if there is one.
 void RethrowImguiAssertFailure(const ImguiAssertSink& sink);
 
 // Makes the context's frame count as over where it stands, without ending it: the bindings
 // call nothing more into it. For a frame that an exception left halfway.
 void AbandonImguiFrame(ImGuiContext* context);
-
-// True when the current context is armed and one of its assertions has failed this frame.
-bool ImguiAssertFailurePending();
 
 }  // namespace flwnd

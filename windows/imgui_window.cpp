@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "imgui.h"
+#include "imgui_internal.h"
+#include "windows/frame_failure.h"
 
 namespace flwnd {
 
@@ -71,7 +73,7 @@ void ImGUIWindow::Draw() {
         BuildFrame();
         RenderFrame();
     } catch (const std::exception& error) {
-        Fail(error.what());
+        Fail(FrameFailureText(*this, asserts, error.what()));
     }
     FollowTextInput();
     FloatingWindow::Draw();
@@ -88,14 +90,25 @@ void ImGUIWindow::BuildFrame() {
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f), ImGuiCond_Always, ImVec2(0.0f, 0.0f));
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     ImGui::Begin("Ravlo", nullptr, kFrameWindowFlags);
+    ImGuiErrorRecoveryState opened;
+    ImGui::ErrorRecoveryStoreState(&opened);
     const Builder build = builder;
     if (build) build(this);
     MakeCurrent();  // whatever the builder did to the current context
     // An assertion that a protected call in the builder turned into a Lua error still ends
     // the frame, before Dear ImGui goes on from the state it left.
     RethrowImguiAssertFailure(asserts);
+    CheckWhatTheBuilderLeftOpen(opened);
     ImGui::End();
     ImGui::Render();
+}
+
+// Before the frame's own End: a child window, a style colour or a tree the builder left open
+// is named as missing, where End would find only that it is not the window it opened.
+void ImGUIWindow::CheckWhatTheBuilderLeftOpen(const ImGuiErrorRecoveryState& opened) {
+    asserts.stage = "when its builder returned";
+    ImGui::ErrorRecoveryTryToRecoverState(&opened);
+    asserts.stage = nullptr;
 }
 
 // The frame is abandoned where it stood: an assertion may have thrown from halfway through a

@@ -10,6 +10,7 @@
 #include "windows/imgui_assert.h"
 
 struct ImGuiContext;
+struct ImGuiErrorRecoveryState;
 
 namespace flwnd {
 
@@ -39,9 +40,12 @@ public:
     // Once a frame has failed, the window draws nothing more.
     bool HasFailed() const { return hadError; }
     ImGuiContext* Context() const { return imguiContext; }
+    // Where the frame's failures are kept while it runs.
+    ImguiAssertSink& Asserts() { return asserts; }
 
 private:
     void MakeCurrent() const;
+    void CheckWhatTheBuilderLeftOpen(const ImGuiErrorRecoveryState& opened);
     void Fail(const std::string& message);
     void FollowTextInput();
 

@@ -1,7 +1,8 @@
 #include "windows/script_callbacks.h"
 
 #include "core/log.h"
-#include "core/script_guard.h"
+#include "core/lua_call.h"
+#include "core/module.h"
 #include "windows/imgui_assert.h"
 #include "windows/script_state.h"
 #include "windows/script_windows.h"
@@ -20,19 +21,20 @@ Edges HostGeometry(const FloatingWindow* window) {
     return e;
 }
 
-sol::lightuserdata_value Handle(FloatingWindow* window) { return sol::lightuserdata_value(window); }
+// The window as its script knows it: the handle float_wnd_create gave.
+const void* Handle(const CallbackGetter& getter, const FloatingWindow* window) {
+    return ScriptWindowHandle(getter.State(), window);
+}
 
-// A failing function is reported, as data, and the window goes on. A failure that a failed
-// Dear ImGui assertion caused is the frame's to report.
+// Through the core's formatted call, with the module's traceback handler: a failure of any
+// value is logged as the events' failures are, and the stack is as it was. A failure that a
+// failed Dear ImGui assertion caused is a C++ exception to LuaJIT, which reaches no handler:
+// the frame reports it.
 template <class... A>
-void CallScript(const CallbackGetter& getter, A&&... arguments) {
-    if (script_call_refused()) return;
-    script_call_scope running;
-    const sol::protected_function function = getter();
-    const sol::protected_function_result result = function(std::forward<A>(arguments)...);
-    if (result.valid() || ImguiAssertFailurePending()) return;
-    const sol::error error = result;
-    log_message(getter.State(), "%s\n", error.what());
+void CallScript(const CallbackGetter& getter, const char* format, A... arguments) {
+    lua_State* const L = getter.State();
+    getter.Push();
+    call_lua_fmt(L, error_handler_index_for_state(L), format, arguments...);
 }
 
 void LogAsData(lua_State* L, const char* text) { log_message(L, "%s\n", text); }
@@ -41,34 +43,30 @@ void LogAsData(lua_State* L, const char* text) { log_message(L, "%s\n", text); }
 
 CallbackGetter::CallbackGetter(lua_State* L, const sol::object& function) : function_(L, function) {}
 
-// Not sol2's checked conversion: a value that cannot be called is the script's to learn of,
-// as a Lua error when it is called, and the check would raise outside any protected call.
-sol::protected_function CallbackGetter::operator()() const {
-    sol::protected_function function;
-    static_cast<sol::reference&>(function) = function_;
-    return function;
-}
+void CallbackGetter::Push() const { function_.push(); }
 
 void DrawCallbackLambda::operator()(FloatingWindow* window) const {
     const Edges e = HostGeometry(window);
     SKVSetGraphicsState(0, 0, 0, 1, 1, 0, 0);
-    if (StateTakesCalls(getter->State())) CallScript(*getter, Handle(window), e.left, e.bottom);
+    if (StateTakesCalls(getter->State())) CallScript(*getter, "pii", Handle(*getter, window), e.left, e.bottom);
 }
 
 void ClickCallbackLambda::operator()(FloatingWindow* window, int x, int y, int status) const {
     if (!StateTakesCalls(getter->State())) return;
     const Edges e = HostGeometry(window);
-    CallScript(*getter, Handle(window), int64_t{x} - e.left, int64_t{y} - e.bottom, status);
+    CallScript(*getter, "pddi", Handle(*getter, window), static_cast<double>(int64_t{x} - e.left),
+               static_cast<double>(int64_t{y} - e.bottom), status);
 }
 
 // Also while the module goes away: the sweep that its teardown runs gives the windows that
 // the user closed their close callbacks, before the state closes.
-void CloseCallbackLambda::operator()(FloatingWindow* window) const { CallScript(*getter, Handle(window)); }
+void CloseCallbackLambda::operator()(FloatingWindow* window) const { CallScript(*getter, "p", Handle(*getter, window)); }
 
 void ImguiBuilderLambda::operator()(ImGUIWindow* window) const {
     if (!StateTakesCalls(getter->State())) return;
     const Edges e = HostGeometry(window);
-    CallScript(*getter, Handle(window), e.left, e.bottom);
+    ScriptBuildingFrame building(window->Asserts(), getter->State());
+    CallScript(*getter, "pii", Handle(*getter, window), e.left, e.bottom);
 }
 
 void ImguiErrorLambda::operator()(const std::string& message) const {

@@ -1,5 +1,7 @@
 // The Lua functions that a script hands to its windows: kept as registry references in the
-// module's main state and called in protected mode through sol2.
+// module's main state and called in protected mode with the module's traceback handler, as
+// the core calls events, so that any error value is reported alike and nothing is left on
+// the stack.
 #pragma once
 
 #include <memory>
@@ -13,12 +15,12 @@
 
 namespace flwnd {
 
-// One reference to the script's function (whatever value the script passed). Each call
-// gives a fresh protected function for it.
+// One reference to the script's function (whatever value the script passed).
 class CallbackGetter {
 public:
     CallbackGetter(lua_State* L, const sol::object& function);
-    sol::protected_function operator()() const;
+    // Pushes the value onto the stack of its own state, without allocating.
+    void Push() const;
     lua_State* State() const { return function_.lua_state(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "core/window_hooks.h"
@@ -29,17 +30,35 @@ ScriptWindowList* ListOf(lua_State* L) {
     return found == scriptWindows().end() ? nullptr : &found->second;
 }
 
+// Counts up for the plug-in's whole life and never gives 0, the null pointer.
+const void* NewHandle() {
+    static uintptr_t last = 0;
+    return reinterpret_cast<const void*>(++last);
+}
+
 }  // namespace
 
-ScriptWindowList& ScriptWindowsOf(lua_State* L) { return scriptWindows()[OwningState(L)]; }
+const void* AddScriptWindow(lua_State* L, std::shared_ptr<FloatingWindow> window) {
+    const void* handle = NewHandle();
+    scriptWindows()[OwningState(L)].push_back({handle, std::move(window)});
+    return handle;
+}
 
 std::vector<int>& ScriptTexturesOf(lua_State* L) { return scriptTextures()[OwningState(L)]; }
 
 FloatingWindow* FindScriptWindow(lua_State* L, const void* handle) {
     const ScriptWindowList* list = handle != nullptr ? ListOf(OwningState(L)) : nullptr;
     if (list == nullptr) return nullptr;
-    for (const auto& window : *list)
-        if (window.get() == handle) return window.get();
+    for (const ScriptWindow& each : *list)
+        if (each.handle == handle) return each.window.get();
+    return nullptr;
+}
+
+const void* ScriptWindowHandle(lua_State* L, const FloatingWindow* window) {
+    const ScriptWindowList* list = ListOf(OwningState(L));
+    if (list == nullptr) return nullptr;
+    for (const ScriptWindow& each : *list)
+        if (each.window.get() == window) return each.handle;
     return nullptr;
 }
 
@@ -58,7 +77,7 @@ void UpdateScriptWindows(lua_State* L) {
     for (size_t to_examine = list->size(); to_examine > 0; --to_examine) {
         list = flwnd::ListOf(L);
         if (list == nullptr || index >= list->size()) return;
-        const std::shared_ptr<FloatingWindow> window = (*list)[index];
+        const std::shared_ptr<FloatingWindow> window = (*list)[index].window;
         if (window->IsVisible() || window->IsHiddenByScript()) {
             window->UpdateVRMode();
             ++index;
@@ -67,7 +86,8 @@ void UpdateScriptWindows(lua_State* L) {
         window->NotifyClose();
         list = flwnd::ListOf(L);
         if (list == nullptr) return;
-        const auto at = std::find(list->begin(), list->end(), window);
+        const auto at = std::find_if(list->begin(), list->end(),
+                                     [&](const flwnd::ScriptWindow& each) { return each.window == window; });
         if (at != list->end()) list->erase(at);
     }
 }

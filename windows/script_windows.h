@@ -13,17 +13,28 @@
 
 namespace flwnd {
 
-using ScriptWindowList = std::vector<std::shared_ptr<FloatingWindow>>;
+// A script's window and the handle its script knows it by.
+struct ScriptWindow {
+    const void* handle;
+    std::shared_ptr<FloatingWindow> window;
+};
 
-// The state's window list in creation order, made empty when the state has none.
-ScriptWindowList& ScriptWindowsOf(lua_State* L);
+using ScriptWindowList = std::vector<ScriptWindow>;
+
+// Appends the window to the state's list and gives its handle: a serial number that no other
+// window has had in the plug-in's life, as a light userdata's value. A handle that outlives
+// its window is never taken for a later one that the allocator puts at the same address.
+const void* AddScriptWindow(lua_State* L, std::shared_ptr<FloatingWindow> window);
 
 // The state's texture numbers in load order, made empty when the state has none.
 std::vector<int>& ScriptTexturesOf(lua_State* L);
 
-// The live window of the state whose address the handle holds, or null: a handle that the
-// sweep or the release has ended, another state's window, or anything else.
+// The live window of the state that the handle names, or null: a handle that the sweep or the
+// release has ended, another state's window, or anything else.
 FloatingWindow* FindScriptWindow(lua_State* L, const void* handle);
+
+// The handle of one of the state's live windows, or null.
+const void* ScriptWindowHandle(lua_State* L, const FloatingWindow* window);
 
 // Decodes an image file into a new host texture of the state, RGBA; throws
 // std::runtime_error("Couldn't load image: " + the decoder's reason).
