@@ -140,4 +140,83 @@ INSTANTIATE_TEST_SUITE_P(
                   "imgui.LoadIniSettingsFromDisk(pipe)", "os.remove(pipe)"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// ---- style values ---------------------------------------------------------------------------
+
+struct style_value {
+    const char* label;
+    const char* value;  // Lua
+};
+
+void PrintTo(const style_value& c, std::ostream* out) { *out << c.label; }
+
+class ImguiStyleValues : public testing::TestWithParam<style_value> {};
+
+// Every style variable pushed with the value, in the form it holds, and then the windows and
+// widgets that floor its sizes: a list box, a child window, a nested window, a table. Some
+// values are misuses that Dear ImGui's own checks stop (a negative cell padding inverts a
+// table's clip rectangle); none may go past them.
+std::string PushEveryStyleVariable(const char* value) {
+    BoundLuaState lua;
+    for (int idx = 0; idx < ImGuiStyleVar_COUNT; ++idx) {
+        const bool pair = ImGui::GetStyleVarInfo(idx)->Count == 2;
+        const std::string v = value, i = std::to_string(idx);
+        const std::string push = pair ? "imgui.PushStyleVar_2(" + i + ", " + v + ", " + v + ") imgui.PushStyleVarX(" + i +
+                                            ", " + v + ") imgui.PushStyleVarY(" + i + ", " + v + ")"
+                                      : "imgui.PushStyleVar(" + i + ", " + v + ")";
+        const std::string builder = push + R"(
+            if imgui.BeginListBox('box') then imgui.Selectable('s') imgui.EndListBox() end
+            imgui.BeginChild('child', 100, 100, 1) imgui.Button('b') imgui.EndChild()
+            imgui.Begin('nested') imgui.SliderFloat('f', 1, 0, 2, '%.1f') imgui.TreeNode('t') imgui.End()
+            if imgui.BeginTable('table', 2, 1) then imgui.TableNextRow() imgui.TableNextColumn() imgui.Text('x')
+                imgui.EndTable() end
+            imgui.Separator() imgui.SeparatorText('s') imgui.ColorButton('c', 1, 1, 1, 0.5) imgui.ProgressBar(0.5)
+            imgui.PopStyleVar()" + (pair ? "3" : "") + ")";
+        ArmedImguiContext imgui;
+        for (int frame = 0; frame < 2; ++frame) {
+            const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
+            if (!outcome.assertion.empty()) break;
+            if (!outcome.lua_error.empty()) return "style variable " + i + ": " + outcome.lua_error;
+        }
+    }
+    return "";
+}
+
+TEST_P(ImguiStyleValues, AreNarrowedToWhatDearImguiFloors) {
+    EXPECT_EQ(ravlo_test::run_bounded([] { return PushEveryStyleVariable(GetParam().value); }, kSeconds), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImguiStyleValues,
+                         testing::Values(style_value{"Huge", "1e19"}, style_value{"HugeNegative", "-1e19"},
+                                         style_value{"NaN", "0/0"}, style_value{"Infinite", "1/0"},
+                                         style_value{"NegativeInfinite", "-1/0"},
+                                         style_value{"AtTheBound", "2^20"}, style_value{"AtTheNegativeBound", "-2^20"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A style value that is no number keeps the variable as it was, so the push still pairs with
+// the script's pop; a number beyond the bound is narrowed to it.
+std::string PushWithoutANumber() {
+    BoundLuaState lua;
+    ArmedImguiContext imgui;
+    ImVec2 before, padding;
+    float border = -1.0f, rounding = -1.0f;
+    const ravlo_test::frame_outcome outcome = imgui.frame(
+        lua,
+        "local V = imgui.constant.StyleVar imgui.PushStyleVar(V.FrameBorderSize, 0/0) "
+        "imgui.PushStyleVar_2(V.FramePadding, 5, 0/0) imgui.PushStyleVar(V.FrameRounding, -1e19)",
+        [&] { before = ImGui::GetStyle().FramePadding; },
+        [&] {
+            padding = ImGui::GetStyle().FramePadding;
+            border = ImGui::GetStyle().FrameBorderSize;
+            rounding = ImGui::GetStyle().FrameRounding;
+            ImGui::PopStyleVar(3);
+        });
+    if (!outcome.lua_error.empty() || !outcome.assertion.empty()) return outcome.lua_error + outcome.assertion;
+    if (padding.x != 5.0f || padding.y != before.y) return "padding " + std::to_string(padding.y);
+    if (border != ImGuiStyle().FrameBorderSize) return "border " + std::to_string(border);
+    if (rounding != -1048576.0f) return "rounding " + std::to_string(rounding);
+    return "";
+}
+
+TEST(ImguiStyleValue, WithoutANumberKeepsTheVariable) { EXPECT_EQ(ravlo_test::run_bounded(PushWithoutANumber, kSeconds), ""); }
+
 }  // namespace
