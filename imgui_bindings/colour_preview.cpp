@@ -24,7 +24,11 @@ bool CheckerboardEnds(ImVec2 p_min, ImVec2 p_max, float grid_step, ImVec2 grid_o
 }  // namespace
 
 int ColourPreviewFlags(int flags, const ImVec2& size_arg) {
-    if (flags & ImGuiColorEditFlags_AlphaNoBg) return flags;
+    // ColorButton drops AlphaNoBg when NoAlpha or AlphaOpaque is set; AlphaOpaque draws no
+    // checkerboard, NoAlpha still does.
+    if (flags & ImGuiColorEditFlags_AlphaOpaque) return flags;
+    const bool no_alpha = (flags & ImGuiColorEditFlags_NoAlpha) != 0;
+    if ((flags & ImGuiColorEditFlags_AlphaNoBg) && !no_alpha) return flags;
     // The geometry of ImGui::ColorButton.
     const float default_size = ImGui::GetFrameHeight();
     const ImVec2 size(size_arg.x == 0.0f ? default_size : size_arg.x, size_arg.y == 0.0f ? default_size : size_arg.y);
@@ -38,7 +42,9 @@ int ColourPreviewFlags(int flags, const ImVec2& size_arg) {
     const bool ends = CheckerboardEnds(inner.Min, inner.Max, grid_step, ImVec2(off, off)) &&
                       CheckerboardEnds(ImVec2(inner.Min.x + grid_step, inner.Min.y), inner.Max, grid_step,
                                        ImVec2(-grid_step + off, off));
-    return ends ? flags : flags | ImGuiColorEditFlags_AlphaNoBg;
+    if (ends) return flags;
+    // For ColorButton, AlphaOpaque means what NoAlpha does, without the checkerboard.
+    return no_alpha ? flags | ImGuiColorEditFlags_AlphaOpaque : flags | ImGuiColorEditFlags_AlphaNoBg;
 }
 
 }  // namespace imgui_bind

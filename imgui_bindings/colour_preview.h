@@ -3,7 +3,8 @@
 // shorter side: a negative or infinite size never reaches the loop's end, a long thin button
 // makes hundreds of millions of cells, and far from the origin a step smaller than the
 // coordinates' precision never moves. Such a preview is drawn without its checkerboard
-// (ImGuiColorEditFlags_AlphaNoBg): the colour alone, as Dear ImGui draws an opaque one.
+// (ImGuiColorEditFlags_AlphaNoBg; with NoAlpha, which makes Dear ImGui drop that flag,
+// ImGuiColorEditFlags_AlphaOpaque): the colour alone, as Dear ImGui draws an opaque one.
 #pragma once
 
 #include "imgui.h"

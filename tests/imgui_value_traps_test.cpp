@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         trap_case{"ColorButtonFarAway", "",
                   "imgui.SetCursorPos(1e10, 1e10) pressed = imgui.ColorButton('c', 1, 1, 1, 0.5, 0, 600, 600)",
                   "pressed == false"},
+        // NoAlpha (2) makes Dear ImGui drop AlphaNoBg, and it still draws the checkerboard.
+        trap_case{"ColorButtonNoAlphaNegativeSize", "", "pressed = imgui.ColorButton('c', 1, 1, 1, 0.5, 2, -1, 0)",
+                  "pressed == false"},
+        trap_case{"ColorButtonNoAlphaAndNoBackground", "",
+                  "pressed = imgui.ColorButton('c', 1, 1, 1, 0.5, 2 + 4096, 3e9, 0)", "pressed == false"},
         // Logging opens every tree node; the metrics window's nodes link windows to each other.
         trap_case{"MetricsWindowWhileLogging", "",
                   "imgui.LogToClipboard(1000) if imgui.BeginListBox('box', 100, 100) then imgui.ShowMetricsWindow() "
