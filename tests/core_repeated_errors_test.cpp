@@ -65,6 +65,24 @@ std::string again(const char* text, int times) {
            " times in all\n";
 }
 
+// 32 are remembered: a newer one takes the place of the oldest, whose count goes first; the
+// oldest then comes back as new.
+repeat_case gives_way_case() {
+    repeat_case c{"GivesWayToANewerOne", {{"e", 3}}, {"1: traceback: e\n"}};
+    constexpr int remembered = 32;
+    int call = 3;
+    for (int i = 1; i <= remembered; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        c.runs.push_back({name, 1});
+        ++call;
+        if (i == remembered) c.written.push_back(std::to_string(call) + ": " + again("e", 3));
+        c.written.push_back(std::to_string(call) + ": traceback: " + name + "\n");
+    }
+    c.runs.push_back({"e", 1});
+    c.written.push_back(std::to_string(call + 1) + ": traceback: e\n");
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RepeatedTraceback,
     testing::Values(
@@ -78,14 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         repeat_case{"NotOnlyInARow",
                     {{"e", 1}, {"f", 1}, {"e", 8}, {"f", 1}, {"e", 1}},
                     {"1: traceback: e\n", "2: traceback: f\n", "12: " + again("e", 10), "unload: " + again("f", 2)}},
-        // Eight are remembered: the ninth takes the place of the oldest, whose count goes first;
-        // the oldest then comes back as new.
-        repeat_case{"GivesWayToTheNinth",
-                    {{"e", 3}, {"f1", 1}, {"f2", 1}, {"f3", 1}, {"f4", 1}, {"f5", 1}, {"f6", 1}, {"f7", 1},
-                     {"f8", 1}, {"e", 1}},
-                    {"1: traceback: e\n", "4: traceback: f1\n", "5: traceback: f2\n", "6: traceback: f3\n",
-                     "7: traceback: f4\n", "8: traceback: f5\n", "9: traceback: f6\n", "10: traceback: f7\n",
-                     "11: " + again("e", 3), "11: traceback: f8\n", "12: traceback: e\n"}}),
+        gives_way_case()),
     [](const testing::TestParamInfo<repeat_case>& info) { return std::string(info.param.label); });
 
 // An event handler that fails in every frame, through the plug-in.
