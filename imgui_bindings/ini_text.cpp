@@ -1,8 +1,8 @@
 #include "imgui_bindings/ini_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
