@@ -1,5 +1,6 @@
 // Rows for tables: begin and end, rows and columns, the column set-up, headers and queries.
-// Column numbers are checked against the table being built (read_kinds_columns.h).
+// Column numbers are checked against the table being built (read_kinds_columns.h); a table of
+// more columns than saved settings hold keeps none (table_settings.h).
 #include <climits>
 
 #include "imgui.h"
@@ -8,6 +9,7 @@
 #include "imgui_bindings/read_kinds_columns.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
+#include "imgui_bindings/table_settings.h"
 
 using namespace imgui_bind::read;
 using imgui_bind::ColumnsAlso;
@@ -18,7 +20,12 @@ namespace {
 bool InTable() { return ImGui::GetCurrentTable() != nullptr; }
 }  // namespace
 
-RAVLO_IMGUI_ROW(BeginTable, ImGui::BeginTable, String, ColumnCount, OptInt<0>, OptVec2<0, 0>, OptFloat<0>)
+RAVLO_IMGUI_ROW_AS(BeginTable, ImGui::BeginTable,
+                   ([](const char* str_id, int columns, int flags, ImVec2 outer_size, float inner_width) {
+                       return ImGui::BeginTable(str_id, columns, imgui_bind::TableFlagsForColumns(columns, flags),
+                                                outer_size, inner_width);
+                   }),
+                   String, ColumnCount, OptInt<0>, OptVec2<0, 0>, OptFloat<0>)
 RAVLO_IMGUI_ROW(EndTable, ImGui::EndTable)
 // TableNextRow uses the current table before any check of its own: called outside one, it
 // is not made.

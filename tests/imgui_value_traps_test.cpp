@@ -58,6 +58,15 @@ struct trap_case {
     input between = NoInput;
 };
 
+// Table settings a script loads: the setup sets `text`, an ini text with %08X where the ID
+// of the builder's table 't' goes; the first frame writes it to a file and loads it, and
+// every frame builds the table (3 columns, reorderable and sortable).
+constexpr const char* kLoadIniThenTable =
+    "if not ini then ini = os.tmpname() local f = io.open(ini, 'wb') f:write(text:format(imgui.GetID('t'))) "
+    "f:close() imgui.LoadIniSettingsFromDisk(ini) end "
+    "if imgui.BeginTable('t', 3, 2 + 8) then imgui.TableSetupColumn('a', 4) imgui.TableHeadersRow() "
+    "imgui.EndTable() end";
+
 void PrintTo(const trap_case& c, std::ostream* out) { *out << c.label; }
 
 // Runs the frames; "" when every frame ended without a Lua error or a failed assertion and
@@ -142,7 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Files: Dear ImGui reads an ini file whole, in one allocation of the size it seeks.
         trap_case{"LoadIniSettingsFromAFolder", "", "imgui.LoadIniSettingsFromDisk('.')", "true"},
         trap_case{"LoadIniSettingsFromAPipe", "pipe = os.tmpname() os.remove(pipe) os.execute('mkfifo ' .. pipe)",
-                  "imgui.LoadIniSettingsFromDisk(pipe)", "os.remove(pipe)"}),
+                  "imgui.LoadIniSettingsFromDisk(pipe)", "os.remove(pipe)"},
+        // Table settings: Dear ImGui keeps one bit per column in 64-bit masks, and sizes a
+        // table's settings by the count its ini text gives.
+        trap_case{"WideTableSettingsSavedAndReloaded", "ini = os.tmpname()",
+                  "if imgui.BeginTable('t', 70, 1) then imgui.EndTable() end "
+                  "imgui.SaveIniSettingsToDisk(ini) imgui.LoadIniSettingsFromDisk(ini)",
+                  "not io.open(ini):read('*a'):find('Table') and os.remove(ini)", 3},
+        trap_case{"IniColumnOrderPastTheMask", "text = '[Table][0x%08X,3]\\nColumn 0 Order=70\\n'",
+                  kLoadIniThenTable, "os.remove(ini)"},
+        trap_case{"IniColumnOrderNegative", "text = '[Table][0x%08X,3]\\nColumn 0 Order=-3\\n'",
+                  kLoadIniThenTable, "os.remove(ini)"},
+        trap_case{"IniColumnWithoutOrderBesideOrders",
+                  "text = '[Table][0x%08X,3]\\nColumn 0 Order=0\\nColumn 1 Width=40\\n'", kLoadIniThenTable,
+                  "os.remove(ini)"},
+        trap_case{"IniColumnSortPastTheMask", "text = '[Table][0x%08X,3]\\nColumn 0 Sort=70v\\n'",
+                  kLoadIniThenTable, "os.remove(ini)"},
+        trap_case{"IniTableCountHuge", "text = '[Table][0x%08X,2000000000]\\nColumn 0 Width=40\\n'",
+                  kLoadIniThenTable, "os.remove(ini)"},
+        trap_case{"IniTableCountNegative", "text = '[Table][0x%08X,-5]\\n'", kLoadIniThenTable, "os.remove(ini)"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // ---- style values ---------------------------------------------------------------------------
