@@ -5,7 +5,8 @@
 namespace imgui_bind {
 
 int TableFlagsForColumns(int columns, int flags) {
-    return columns > kMaxSettingsColumns ? flags | ImGuiTableFlags_NoSavedSettings : flags;
+    if (columns <= kMaxSettingsColumns) return flags;
+    return (flags | ImGuiTableFlags_NoSavedSettings) & ~(ImGuiTableFlags_Sortable | ImGuiTableFlags_SortMulti);
 }
 
 }  // namespace imgui_bind

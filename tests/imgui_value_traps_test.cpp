@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "if imgui.BeginTable('t', 70, 1) then imgui.EndTable() end "
                   "imgui.SaveIniSettingsToDisk(ini) imgui.LoadIniSettingsFromDisk(ini)",
                   "not io.open(ini):read('*a'):find('Table') and os.remove(ini)", 3},
+        // Sorting: fixing two default sorts walks the columns with one bit each.
+        trap_case{"WideSortableTableWithTwoDefaultSorts", "",
+                  "if imgui.BeginTable('t', 70, 8 + 2^26) then imgui.TableSetupColumn('a', 4) "
+                  "imgui.TableSetupColumn('b', 4) imgui.TableHeadersRow() imgui.EndTable() end",
+                  "true", 3},
         trap_case{"IniColumnOrderPastTheMask", "text = '[Table][0x%08X,3]\\nColumn 0 Order=70\\n'",
                   kLoadIniThenTable, "os.remove(ini)"},
         trap_case{"IniColumnOrderNegative", "text = '[Table][0x%08X,3]\\nColumn 0 Order=-3\\n'",
