@@ -21,11 +21,6 @@ Edges HostGeometry(const FloatingWindow* window) {
     return e;
 }
 
-// The window as its script knows it: the handle float_wnd_create gave.
-const void* Handle(const CallbackGetter& getter, const FloatingWindow* window) {
-    return ScriptWindowHandle(getter.State(), window);
-}
-
 // Through the core's formatted call, with the module's traceback handler: a failure of any
 // value is logged as the events' failures are, and the stack is as it was. A failure that a
 // failed Dear ImGui assertion caused is a C++ exception to LuaJIT, which reaches no handler:
@@ -41,32 +36,33 @@ void LogAsData(lua_State* L, const char* text) { log_message(L, "%s\n", text); }
 
 }  // namespace
 
-CallbackGetter::CallbackGetter(lua_State* L, const sol::object& function) : function_(L, function) {}
+CallbackGetter::CallbackGetter(lua_State* L, const sol::object& function, const void* window_handle)
+    : function_(L, function), window_handle_(window_handle) {}
 
 void CallbackGetter::Push() const { function_.push(); }
 
 void DrawCallbackLambda::operator()(FloatingWindow* window) const {
     const Edges e = HostGeometry(window);
     SKVSetGraphicsState(0, 0, 0, 1, 1, 0, 0);
-    if (StateTakesCalls(getter->State())) CallScript(*getter, "pii", Handle(*getter, window), e.left, e.bottom);
+    if (StateTakesCalls(getter->State())) CallScript(*getter, "pii", getter->WindowHandle(), e.left, e.bottom);
 }
 
 void ClickCallbackLambda::operator()(FloatingWindow* window, int x, int y, int status) const {
     if (!StateTakesCalls(getter->State())) return;
     const Edges e = HostGeometry(window);
-    CallScript(*getter, "pddi", Handle(*getter, window), static_cast<double>(int64_t{x} - e.left),
+    CallScript(*getter, "pddi", getter->WindowHandle(), static_cast<double>(int64_t{x} - e.left),
                static_cast<double>(int64_t{y} - e.bottom), status);
 }
 
 // Also while the module goes away: the sweep that its teardown runs gives the windows that
 // the user closed their close callbacks, before the state closes.
-void CloseCallbackLambda::operator()(FloatingWindow* window) const { CallScript(*getter, "p", Handle(*getter, window)); }
+void CloseCallbackLambda::operator()(FloatingWindow*) const { CallScript(*getter, "p", getter->WindowHandle()); }
 
 void ImguiBuilderLambda::operator()(ImGUIWindow* window) const {
     if (!StateTakesCalls(getter->State())) return;
     const Edges e = HostGeometry(window);
     ScriptBuildingFrame building(window->Asserts(), getter->State());
-    CallScript(*getter, "pii", Handle(*getter, window), e.left, e.bottom);
+    CallScript(*getter, "pii", getter->WindowHandle(), e.left, e.bottom);
 }
 
 void ImguiErrorLambda::operator()(const std::string& message) const {
@@ -126,7 +122,7 @@ void LuaSetCallbackByRef(sol::this_state state, sol::object window, sol::object 
     FloatingWindow* const found = FindScriptWindow(L, handle);
     if (found == nullptr && (handle != nullptr || F != &LuaSetImguiBuilder))
         return LogAsData(L, NoFunctionText<F>());
-    F(found, CallbackGetter(OwningState(L), function));
+    F(found, CallbackGetter(OwningState(L), function, handle));
 }
 
 template void LuaSetCallbackByRef<LuaSetImguiBuilder>(sol::this_state, sol::object, sol::object);

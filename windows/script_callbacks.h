@@ -15,16 +15,19 @@
 
 namespace flwnd {
 
-// One reference to the script's function (whatever value the script passed).
+// One reference to the script's function (whatever value the script passed), and the handle
+// of the window it was set on: the window as the function receives it.
 class CallbackGetter {
 public:
-    CallbackGetter(lua_State* L, const sol::object& function);
+    CallbackGetter(lua_State* L, const sol::object& function, const void* window_handle);
     // Pushes the value onto the stack of its own state, without allocating.
     void Push() const;
     lua_State* State() const { return function_.lua_state(); }
+    const void* WindowHandle() const { return window_handle_; }
 
 private:
     sol::reference function_;
+    const void* window_handle_;
 };
 
 // Held by shared ownership, so that a window's caller can copy its callback slot cheaply

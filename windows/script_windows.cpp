@@ -54,14 +54,6 @@ FloatingWindow* FindScriptWindow(lua_State* L, const void* handle) {
     return nullptr;
 }
 
-const void* ScriptWindowHandle(lua_State* L, const FloatingWindow* window) {
-    const ScriptWindowList* list = ListOf(OwningState(L));
-    if (list == nullptr) return nullptr;
-    for (const ScriptWindow& each : *list)
-        if (each.window.get() == window) return each.handle;
-    return nullptr;
-}
-
 }  // namespace flwnd
 
 using flwnd::FloatingWindow;

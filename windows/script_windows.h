@@ -33,9 +33,6 @@ std::vector<int>& ScriptTexturesOf(lua_State* L);
 // release has ended, another state's window, or anything else.
 FloatingWindow* FindScriptWindow(lua_State* L, const void* handle);
 
-// The handle of one of the state's live windows, or null.
-const void* ScriptWindowHandle(lua_State* L, const FloatingWindow* window);
-
 // Decodes an image file into a new host texture of the state, RGBA; throws
 // std::runtime_error("Couldn't load image: " + the decoder's reason).
 int LoadImageTexture(lua_State* L, const std::string& path);
