@@ -47,6 +47,12 @@ std::string lua_text(const std::filesystem::path& path) { return "[==[" + path.s
 class ImageTextures : public ravlo_test::flying_module {
 protected:
     std::filesystem::path image() const { return plane.plugin_dir() / "scripts" / "a" / "gauge.png"; }
+
+    // One line, as data: the function's words, the exception's (which repeat them), a
+    // separator and the path as given.
+    static std::string refusal(const std::string& reason, const std::filesystem::path& path) {
+        return "Error: Couldn't load image: Couldn't load image: " + reason + " -- " + path.string() + "\n";
+    }
 };
 
 // The 200 x 150 ImGui window stands from (100, 830) to (300, 980); the 64 x 64 image sits at
@@ -98,17 +104,14 @@ const unloadable_case unloadable_cases[] = {
 
 class UnloadableImages : public ImageTextures, public testing::WithParamInterface<unloadable_case> {};
 
-// One line, as data: the function's words, the exception's (which repeat them), a separator
-// and the path as given. The script gets nothing.
+// One line, and the script gets nothing.
 TEST_P(UnloadableImages, AreReportedWithTheirPathAndGiveNothing) {
     const unloadable_case& c = GetParam();
     const std::filesystem::path path = image().parent_path() / c.file_name;
     if (c.contents) ravlo_test::write_file(path, c.contents);
     fly("n = select('#', float_wnd_load_image(" + lua_text(path) + "))\n");
     EXPECT_EQ(global_number("n"), 0);
-    const std::string line =
-        std::string("Error: Couldn't load image: Couldn't load image: ") + c.reason + " -- " + path.string() + "\n";
-    EXPECT_EQ(count_of(plane.log(), line), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), refusal(c.reason, path)), 1u) << plane.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnloadableImages, testing::ValuesIn(unloadable_cases),
@@ -193,9 +196,7 @@ TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
         return;
     }
     EXPECT_EQ(global_number("n"), 0);
-    const std::string line =
-        "Error: Couldn't load image: Couldn't load image: " + c.reason + " -- " + path.string() + "\n";
-    EXPECT_EQ(count_of(plane.log(), line), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), refusal(c.reason, path)), 1u) << plane.log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
@@ -219,13 +220,11 @@ TEST_F(ImageTextures, ImagesWiderOrTallerThanATextureCanBeAreRefused) {
     EXPECT_EQ(global_number("wide"), 0);
     EXPECT_EQ(global_number("tall"), 0);
     EXPECT_EQ(global_number("widest"), 1);
-    const std::string most = " pixels, at most " + std::to_string(limit) + " a side) -- ";
-    const std::string refused = "Error: Couldn't load image: Couldn't load image: too large for a texture (";
-    EXPECT_EQ(
-        count_of(plane.log(), refused + std::to_string(limit + 1) + " x 1" + most + (folder / "wide.bmp").string()), 1u)
+    const std::string most = " pixels, at most " + std::to_string(limit) + " a side)";
+    const std::string refused = "too large for a texture (";
+    EXPECT_EQ(count_of(plane.log(), refusal(refused + std::to_string(limit + 1) + " x 1" + most, folder / "wide.bmp")), 1u)
         << plane.log();
-    EXPECT_EQ(
-        count_of(plane.log(), refused + "1 x " + std::to_string(limit + 1) + most + (folder / "tall.tga").string()), 1u)
+    EXPECT_EQ(count_of(plane.log(), refusal(refused + "1 x " + std::to_string(limit + 1) + most, folder / "tall.tga")), 1u)
         << plane.log();
 }
 

@@ -207,11 +207,10 @@ struct pointer {
 // under it is asked for the cursor, as the host asks, and the screen is drawn once (the
 // flight's clock stands), since some Dear ImGui widgets take a press only where the mouse
 // already was in the frame before.
-void bring_pointer(pointer& mouse, int x, int y) {
+void bring_pointer(const pointer& mouse, int x, int y) {
     if (mouse.placed && mouse.x == x && mouse.y == y) return;
     skv_host::mouse_move(x, y);
     if (skv_host::screen_open()) skv_host::draw_frame();
-    mouse = {true, x, y};
 }
 
 // The mouse steps; each leaves the mouse at its point.
