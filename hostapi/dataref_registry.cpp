@@ -74,6 +74,13 @@ void register_accessors(dataref_entry* entry, int writable) {
         entry, entry);
 }
 
+// Unbound, or bound to a host dataref that nobody serves any more: the orphan that an earlier
+// load's dataref leaves behind, which the host still finds by name. Its owner, often a module
+// that loads after the finder, may create it again, so such an entry still awaits its definition.
+bool awaits_definition(const dataref_entry* entry) {
+    return !entry->ref || (!entry->owned && !SKVIsDataRefGood(entry->ref));
+}
+
 // The browsing plug-in's id, or -1 when it is absent or cannot take announcements.
 SKVPluginID browser_plugin() {
     const SKVPluginID id = SKVFindPluginBySignature(browser_signature);
@@ -106,7 +113,7 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
                            int writable, dataref_notify_fn notify_fn, void* notify_ref) {
     const int types = types_for_code(type_code);
     dataref_entry* entry = find_entry(name);
-    if (entry && (entry->owned || entry->ref)) {
+    if (entry && (entry->owned || !awaits_definition(entry))) {
         log_message(L, "ERROR: %s is already a dataref.\n", name.c_str());
         return nullptr;
     }
@@ -146,7 +153,7 @@ void dref_publish_to_browser() {
 
 void dref_warn_undefined() {
     for (dataref_entry* entry = g_dataref_list; entry; entry = entry->next)
-        if (!entry->ref)
+        if (awaits_definition(entry))
             log_message(nullptr, "WARNING: dataref %s is used but not defined.\n", entry->name.c_str());
 }
 
