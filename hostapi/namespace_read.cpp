@@ -27,13 +27,16 @@ void push_table_field(lua_State* L, state_slot field, const char* missing_messag
     if (!lua_istable(L, -1)) luaL_error(L, "%s", missing_message);
 }
 
+bool readable_directly(const dataref_entry* entry) {
+    const int type = dref_get_type(entry);
+    return type == 1 || type == 3;
+}
+
 // The entry of a dataref handle that can be read directly: a number or a string.
 dataref_entry* cacheable_entry(lua_State* L, int idx) {
     if (!has_kind(L, idx, &handle_kind<dataref_entry>::tag)) return nullptr;
     auto* entry = static_cast<dataref_entry*>(static_cast<handle_block*>(lua_touserdata(L, idx))->address);
-    if (!entry) return nullptr;
-    const int type = dref_get_type(entry);
-    return type == 1 || type == 3 ? entry : nullptr;
+    return entry && readable_directly(entry) ? entry : nullptr;
 }
 
 void push_entry_value(lua_State* L, const dataref_entry* entry) {
@@ -71,7 +74,8 @@ bool push_cached_value(lua_State* L, bool key_has_text) {
     const bool found = push_read_cache(L, false) && (lua_pushvalue(L, ns_key), lua_rawget(L, -2), true);
     const auto* entry = found ? static_cast<const dataref_entry*>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, found ? 2 : 1);
-    if (!entry) return false;
+    // A module may since have created the name as an array over another plug-in's orphan.
+    if (!entry || !readable_directly(entry)) return false;
     push_entry_value(L, entry);
     return true;
 }

@@ -232,4 +232,32 @@ TEST(SharedAcrossReloadsInSkyvard, HostExpectsAndWritesTheOwnersValues) {
     EXPECT_EQ(run.log.find("ERROR"), std::string::npos) << run.log;
 }
 
+// Another plug-in's dataref, a double that reads 5, registered as that plug-in would.
+double read_five(void*) { return 5.0; }
+SKVDataRef register_other(const char* name) {
+    return SKVRegisterDataAccessor(name, skvType_Double, 0, nullptr, nullptr, nullptr, nullptr, read_five, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+// A namespace name whose accessor reads another plug-in's number is remembered as a number.
+// Once that plug-in has dropped it and a module has created the name as an array, the name
+// must not be answered as a number any more.
+TEST(OrphanCreatedAgain, NamespaceReadOfAnEntryThatBecameAnArrayRunsItsAccessor) {
+    plugin_fixture plane{{{"m", R"(
+        local meta = { __index = namespace_read_native }
+        h = RavloFindDataRef("p/other")
+        space = setmetatable({ values = {}, functions = { k = { dref = h, __get = function() return "got" end } } }, meta)
+    )"}}};
+    const SKVDataRef other = register_other("p/other");
+    plane.start();
+    ASSERT_EQ(run_lua("r = space.k"), "");  // the accessor runs and the number is remembered
+    ASSERT_EQ(run_lua("r = tostring(space.k)"), "");
+    EXPECT_EQ(global_text("r"), "5");
+
+    SKVUnregisterDataAccessor(other);
+    ASSERT_EQ(run_lua("RavloCreateDataRef('p/other', 'array[2]', 'yes') r = space.k"), "");
+    EXPECT_EQ(plane.log().find("ERROR"), std::string::npos) << plane.log();
+    EXPECT_EQ(global_text("r"), "got");
+}
+
 }  // namespace
