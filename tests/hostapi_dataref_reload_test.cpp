@@ -16,7 +16,6 @@
 
 namespace {
 
-using ravlo_test::count_of;
 using ravlo_test::global_text;
 using ravlo_test::module_state;
 using ravlo_test::plugin_fixture;
@@ -48,7 +47,7 @@ std::string host_bytes(const char* name) {
 }
 
 // One shared dataref: the owner creates it as `own`, with a notifier that keeps what it holds
-// in `notified`, and gives it its first value; the finder holds `h` and reads it as text.
+// in `notified`, and gives it its first value, 42; the finder holds `h` and reads it as text.
 struct shared_case {
     const char* label;
     const char* found;       // the name the finder finds
@@ -57,7 +56,6 @@ struct shared_case {
     const char* finder_write;  // Lua statement on h, storing "9"
     std::string (*host_read)();
     bool (*host_write)();  // as another plug-in, storing "7"
-    const char* first;
 };
 
 void PrintTo(const shared_case& c, std::ostream* out) { *out << c.label; }
@@ -67,22 +65,22 @@ const shared_case shared_cases[] = {
      R"(own = RavloCreateDataRef("r1/value", "number", "yes", function() notified = tostring(RavloGetNumber(own)) end)
         RavloSetNumber(own, 42))",
      "tostring(RavloGetNumber(h))", "RavloSetNumber(h, 9)", [] { return host_number("r1/value"); },
-     [] { return skv_host::write_number("r1/value", 7); }, "42"},
+     [] { return skv_host::write_number("r1/value", 7); }},
     {"element", "r1/arr[2]",
      R"(own = RavloCreateDataRef("r1/arr", "array[4]", "yes", function() notified = tostring(RavloGetArray(own, 2)) end)
         RavloSetArray(own, 2, 42))",
      "tostring(RavloGetNumber(h))", "RavloSetNumber(h, 9)", [] { return host_element_2("r1/arr"); },
-     [] { return skv_host::write_array("r1/arr", {7}, 2); }, "42"},
+     [] { return skv_host::write_array("r1/arr", {7}, 2); }},
     {"whole_array", "r1/arr",
      R"(own = RavloCreateDataRef("r1/arr", "array[4]", "yes", function() notified = tostring(RavloGetArray(own, 2)) end)
         RavloSetArray(own, 2, 42))",
      "tostring(RavloGetArray(h, 2))", "RavloSetArray(h, 2, 9)", [] { return host_element_2("r1/arr"); },
-     [] { return skv_host::write_array("r1/arr", {7}, 2); }, "42"},
+     [] { return skv_host::write_array("r1/arr", {7}, 2); }},
     {"string", "r1/text",
      R"(own = RavloCreateDataRef("r1/text", "string", "yes", function() notified = RavloGetString(own) end)
         RavloSetString(own, "42"))",
      "RavloGetString(h)", "RavloSetString(h, '9')", [] { return host_bytes("r1/text"); },
-     [] { return skv_host::write_bytes("r1/text", "7", 0); }, "42"},
+     [] { return skv_host::write_bytes("r1/text", "7", 0); }},
 };
 
 // Who finds the name before its owner creates it.
@@ -117,9 +115,9 @@ TEST_P(SharedAcrossReloads, FinderAndHostReachTheOwnersValue) {
     plane.begin_flight();
     for (int load = 0; load <= reloads; ++load) {
         SCOPED_TRACE("after " + std::to_string(load) + " reloads");
-        EXPECT_EQ(count_of(plane.log(), "ERROR"), 0u) << plane.log();
-        EXPECT_EQ(global_text(finder_state(), "seen"), c.first);
-        EXPECT_EQ(c.host_read(), c.first);
+        EXPECT_EQ(plane.log().find("ERROR"), std::string::npos) << plane.log();
+        EXPECT_EQ(global_text(finder_state(), "seen"), "42");
+        EXPECT_EQ(c.host_read(), "42");
 
         ASSERT_TRUE(c.host_write());
         EXPECT_EQ(global_text(owner_state(), "notified"), "7");
@@ -158,7 +156,7 @@ TEST(RenamedDataref, OldNameIsUsedButNotDefined) {
     )"}}};
     plane.start();
     plane.begin_flight();
-    ASSERT_EQ(count_of(plane.log(), "is used but not defined"), 0u) << plane.log();
+    ASSERT_EQ(plane.log().find("is used but not defined"), std::string::npos) << plane.log();
 
     plane.add_script("b_owner", R"(
         RavloSetNumber(RavloCreateDataRef("r1/new_number", "number", "yes"), 5)
