@@ -6,6 +6,7 @@
 #include "core/script_guard.h"
 #include "core/window_hooks.h"
 #include "hostapi/callback_purge.h"
+#include "hostapi/commands.h"
 
 module::~module() {
     release_profiled_module(this);  // sampling stops while the state is still open
@@ -25,6 +26,7 @@ void module::stop_calls() {
 void module::close_state() {
     if (!L) return;
     stop_calls();
+    lua_State* closed = L;
     {
         script_call_scope running;  // a reload asked for from here must wait
         UpdateScriptWindows(L);     // closed windows get their close callbacks first
@@ -32,6 +34,9 @@ void module::close_state() {
         lua_close(L);
     }
     L = nullptr;
+    // Once the state is closed: the ends run the commands' other handlers, and none of this
+    // module's is left to run, nor can its closing code begin a command after this.
+    cmd_end_held_by(closed);
 }
 
 void module::on_aircraft_load() { dispatch_event(slot_name_aircraft_load); }

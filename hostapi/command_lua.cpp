@@ -81,8 +81,13 @@ int RavloFilterCommand(lua_State* L) {
     return 0;
 }
 
+// The holder is the module's main state: a coroutine that began the command may be gone
+// long before the module is.
 int RavloCommandStart(lua_State* L) {
-    if (command_entry* e = arg_command(L, 1)) cmd_begin(e);
+    command_entry* e = arg_command(L, 1);
+    if (!e) return 0;
+    const module* owner = module_of_state(L);
+    cmd_begin_held(e, owner && owner->state() ? owner->state() : L);
     return 0;
 }
 

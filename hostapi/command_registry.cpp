@@ -1,5 +1,7 @@
 // The command registry: finding and creating entries, filling their four slots, and
 // the clean-up at the unload of all modules.
+#include <algorithm>
+
 #include "core/log.h"
 #include "hostapi/commands.h"
 
@@ -127,8 +129,36 @@ void cmd_install_main(lua_State* L, command_entry* entry, command_handler_fn fn,
 }
 
 void cmd_begin(command_entry* entry) { SKVCommandBegin(entry->ref); }
-void cmd_end(command_entry* entry) { SKVCommandEnd(entry->ref); }
-void cmd_once(command_entry* entry) { SKVCommandOnce(entry->ref); }
+
+// Whoever ends the press ends it for every holder. Forgotten before the host runs the end,
+// so a handler that begins the command again from there holds it anew.
+void cmd_end(command_entry* entry) {
+    entry->held_by.clear();
+    SKVCommandEnd(entry->ref);
+}
+
+void cmd_once(command_entry* entry) {
+    entry->held_by.clear();
+    SKVCommandOnce(entry->ref);
+}
+
+// Noted before the begin runs: a handler that ends the command from there ends it for all.
+void cmd_begin_held(command_entry* entry, lua_State* holder) {
+    if (std::find(entry->held_by.begin(), entry->held_by.end(), holder) == entry->held_by.end())
+        entry->held_by.push_back(holder);
+    cmd_begin(entry);
+}
+
+void cmd_end_held_by(lua_State* L) {
+    // Collected first: the ends run handlers, which may find and create entries.
+    std::vector<command_entry*> ending;
+    for (command_entry* e = g_command_list; e; e = e->next) {
+        if (std::erase(e->held_by, L) != 0 && e->held_by.empty()) ending.push_back(e);
+    }
+    for (command_entry* e : ending) {
+        if (e->held_by.empty()) cmd_end(e);  // unless a handler of an earlier end began it again
+    }
+}
 
 void cmd_cleanup_all() {
     while (command_entry* e = g_command_list) {

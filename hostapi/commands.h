@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <lua.hpp>
 
@@ -28,6 +29,8 @@ struct command_entry {
     bool filter_pass = true;
     bool filter_any = false;
     bool suppress_end = false;
+    // The modules' main states that began the command and have not ended it.
+    std::vector<lua_State*> held_by;
 };
 
 extern command_entry* g_command_list;
@@ -41,6 +44,12 @@ void cmd_install_filter(lua_State* L, command_entry* entry, command_handler_fn f
 void cmd_begin(command_entry* entry);
 void cmd_end(command_entry* entry);
 void cmd_once(command_entry* entry);
+// A script's begin: the holder (a module's main state) is remembered until an end, so that
+// the command can be ended when the module goes.
+void cmd_begin_held(command_entry* entry, lua_State* holder);
+// Ends every command that the state began and has not ended, unless another module still
+// holds it. L is only compared: it may be closed already.
+void cmd_end_held_by(lua_State* L);
 void cmd_cleanup_all();
 
 // The four slots, for code that treats them alike.
