@@ -2,6 +2,8 @@
 // arguments, and handles that name no live window of the calling module.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,16 @@ TEST_F(WindowFunctions, CreateTakesNumericTextsAndCutsFractions) {
     EXPECT_EQ(made->decoration, 1);
     EXPECT_EQ(made->layer, 1);
     EXPECT_EQ(run_lua("assert(type(c) == 'userdata' and c ~= w)"), "");
+}
+
+// A size beyond the int range is narrowed to its end, not cut to its low bits: 2^31 and
+// 2^32 + 5 are the largest sizes, not -2^31 and 5.
+TEST_F(WindowFunctions, CreateNarrowsSizesBeyondTheIntRange) {
+    EXPECT_EQ(run_lua("c = float_wnd_create(2^31, 2^32 + 5, 1, false) float_wnd_set_title(c, 'C')"), "");
+    const auto made = window_titled("C");
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->right, INT_MAX);  // the left edge and the width, saturated
+    EXPECT_EQ(int64_t{made->top} - made->bottom, INT_MAX);
 }
 
 TEST_F(WindowFunctions, PlaceAndQueryAWindow) {

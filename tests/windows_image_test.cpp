@@ -2,12 +2,15 @@
 // texts of the files that cannot be loaded, and the textures deleted with the module.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/bounded_run.h"
 #include "tests/support/module_lua.h"
+#include "tests/support/no_gl_context.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/window_scripts.h"
 
@@ -138,13 +141,61 @@ std::string tga(int type, int width, int height, int bits, const std::string& da
            le(static_cast<uint32_t>(bits), 1) + le(0, 1) + data;
 }
 
-// An RGBA PNG whose compressed data is a zlib header and 4 bytes of a deflate block (no
-// checksums: the decoder reads none).
-std::string png(uint32_t width, uint32_t height) {
-    auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
-    const std::string ihdr = be(width) + be(height) + "\x08\x06" + std::string(3, '\0');
-    return "\x89PNG\r\n\x1a\n" + be(13) + "IHDR" + ihdr + be(0) + be(6) + "IDAT" +
-           std::string("\x78\x9c\x63\x60\x00\x00", 6) + be(0) + be(0) + "IEND" + be(0);
+// Big-endian fields.
+std::string be(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A PNG (8-bit RGBA unless told) whose compressed data is a zlib header and 4 bytes of a
+// deflate block, then `padding` zeros (no checksums: the decoder reads none).
+std::string png(uint32_t width, uint32_t height, const std::string& depth_and_colour = "\x08\x06",
+                size_t padding = 0) {
+    const std::string ihdr = be(width, 4) + be(height, 4) + depth_and_colour + std::string(3, '\0');
+    return "\x89PNG\r\n\x1a\n" + be(13, 4) + "IHDR" + ihdr + be(0, 4) + be(6 + static_cast<uint32_t>(padding), 4) +
+           "IDAT" + std::string("\x78\x9c\x63\x60\x00\x00", 6) + std::string(padding, '\0') + be(0, 4) + be(0, 4) +
+           "IEND" + be(0, 4);
+}
+
+// The headers of formats whose pixel data has no size of its own, each claiming a canvas of
+// width x height and holding no pixels: as much as the decoder's size query reads.
+std::string gif(int width, int height) {
+    return "GIF89a" + le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) + std::string(3, '\0');
+}
+
+// Progressive, three components, none subsampled.
+std::string progressive_jpeg(int width, int height) {
+    return "\xff\xd8\xff\xc2" + be(17, 2) + "\x08" + be(static_cast<uint32_t>(height), 2) +
+           be(static_cast<uint32_t>(width), 2) + "\x03" + std::string("\x01\x11\x00\x02\x11\x00\x03\x11\x00", 9) +
+           "\xff\xd9";
+}
+
+std::string hdr(int width, int height) {
+    return "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(height) + " +X " + std::to_string(width) + "\n";
+}
+
+// RGB, 8 bits, no colour-mode data, resources or layers, raw pixels.
+std::string psd(int width, int height) {
+    return "8BPS" + be(1, 2) + std::string(6, '\0') + be(3, 2) + be(static_cast<uint32_t>(height), 4) +
+           be(static_cast<uint32_t>(width), 4) + be(8, 2) + be(3, 2) + std::string(12, '\0') + be(0, 2);
+}
+
+// One packet of RGB, mixed run-length coding, and one byte of data.
+std::string pic(int width, int height) {
+    return "\x53\x80\xf6\x34" + std::string(84, '\0') + "PICT" + be(static_cast<uint32_t>(width), 2) +
+           be(static_cast<uint32_t>(height), 2) + std::string(8, '\0') + std::string("\x00\x08\x02\xe0", 4) +
+           std::string(1, '\0');
+}
+
+// A whole GIF of 43 bytes on a canvas of width x height: a palette of two colours and one
+// frame of one pixel at the corner, which leaves the rest of the canvas to the decoder.
+std::string one_pixel_gif(int width, int height) {
+    return "GIF89a" + le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) +
+           std::string("\x80\x00\x00" "\xff\xff\xff\x00\x00\x00", 9) +
+           std::string("\x21\xf9\x04\x01\x00\x00\x00\x00", 8) +                          // transparent index 0
+           std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10) +                  // the frame: 1 x 1 at 0, 0
+           std::string("\x02\x02\x44\x01\x00\x3b", 6);                                   // its LZW data; the end
 }
 
 struct image_bomb_case {
@@ -178,6 +229,20 @@ const image_bomb_case image_bomb_cases[] = {
     // Deflate packs at most 1032 bytes into one.
     {"png_header_claiming_16000_square", png(16000, 16000), too_short + "(63 bytes, 992281 needed)"},
     {"complete_ppm_with_a_comment", "P6 # two pixels\n2 1 255\n" + std::string(6, '\x7f'), ""},
+    // Other formats hold at most 4096 pixels a byte: 4096 x 4096 needs 4096 bytes.
+    {"gif_header_claiming_4096_square", gif(4096, 4096), too_short + "(13 bytes, 4096 needed)"},
+    {"progressive_jpeg_header_claiming_4096_square", progressive_jpeg(4096, 4096),
+     too_short + "(23 bytes, 4096 needed)"},
+    {"hdr_header_claiming_4096_square", hdr(4096, 4096), too_short + "(51 bytes, 4096 needed)"},
+    {"psd_header_claiming_4096_square", psd(4096, 4096), too_short + "(40 bytes, 4096 needed)"},
+    {"pic_header_claiming_4096_square", pic(4096, 4096), too_short + "(109 bytes, 4096 needed)"},
+    {"gif_of_4096_pixels_a_byte", one_pixel_gif(4096, 43), ""},
+    {"gif_of_one_row_more", one_pixel_gif(4096, 44), too_short + "(43 bytes, 44 needed)"},
+    // Past OpenGL 4.1's largest texture, the least a context gives and the limit without one.
+    {"gif_wider_than_any_texture", gif(16385, 1), "too large for a texture (16385 x 1 pixels, at most 16384 a side)"},
+    // Past the pixel budget: a 1-bit PNG whose file could hold them.
+    {"png_of_more_pixels_than_the_budget", png(16384, 4097, "\x01\x00", 8200),
+     "too many pixels (16384 x 4097, at most 67108864)"},
 };
 
 class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_bomb_case> {};
@@ -203,29 +268,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // One side past the context's largest texture is refused, the file complete; one at the
-// limit loads.
+// limit loads, either way.
 TEST_F(ImageTextures, ImagesWiderOrTallerThanATextureCanBeAreRefused) {
     fly("");
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     ASSERT_GT(limit, 0);
     const std::filesystem::path folder = image().parent_path();
-    ravlo_test::write_file(folder / "wide.bmp", bmp(limit + 1, 1, 32, 4 * (size_t(limit) + 1)));
-    ravlo_test::write_file(folder / "tall.tga", tga(2, 1, limit + 1, 8, std::string(size_t(limit) + 1, '\x7f')));
-    ravlo_test::write_file(folder / "widest.bmp", bmp(limit, 1, 32, 4 * size_t(limit)));
-    ASSERT_EQ(run_lua("wide = select('#', float_wnd_load_image(" + lua_text(folder / "wide.bmp") +
-                      "))\ntall = select('#', float_wnd_load_image(" + lua_text(folder / "tall.tga") +
-                      "))\nwidest = select('#', float_wnd_load_image(" + lua_text(folder / "widest.bmp") + "))\n"),
+    const size_t side = static_cast<size_t>(limit);
+    ravlo_test::write_file(folder / "wide.bmp", bmp(limit + 1, 1, 32, 4 * (side + 1)));
+    ravlo_test::write_file(folder / "tall.tga", tga(2, 1, limit + 1, 8, std::string(side + 1, '\x7f')));
+    ravlo_test::write_file(folder / "widest.bmp", bmp(limit, 1, 32, 4 * side));
+    ravlo_test::write_file(folder / "tallest.tga", tga(2, 1, limit, 8, std::string(side, '\x7f')));
+    auto loaded = [&](const char* name) {
+        return "select('#', float_wnd_load_image(" + lua_text(folder / name) + "))";
+    };
+    ASSERT_EQ(run_lua("wide = " + loaded("wide.bmp") + " tall = " + loaded("tall.tga") + " widest = " +
+                      loaded("widest.bmp") + " tallest = " + loaded("tallest.tga")),
               "");
     EXPECT_EQ(global_number("wide"), 0);
     EXPECT_EQ(global_number("tall"), 0);
     EXPECT_EQ(global_number("widest"), 1);
+    EXPECT_EQ(global_number("tallest"), 1);
     const std::string most = " pixels, at most " + std::to_string(limit) + " a side)";
     const std::string refused = "too large for a texture (";
     EXPECT_EQ(count_of(plane.log(), refusal(refused + std::to_string(limit + 1) + " x 1" + most, folder / "wide.bmp")), 1u)
         << plane.log();
     EXPECT_EQ(count_of(plane.log(), refusal(refused + "1 x " + std::to_string(limit + 1) + most, folder / "tall.tga")), 1u)
         << plane.log();
+}
+
+// Without a current OpenGL context there is no driver to ask (the stand-in host makes its
+// context at its first draw): the limit is then 16384, what OpenGL 4.1 and later promise.
+TEST_F(ImageTextures, WithoutAGraphicsContextTexturesAreLimitedAllTheSame) {
+    fly("");
+    const std::filesystem::path folder = image().parent_path();
+    ravlo_test::write_file(folder / "wide.bmp", bmp(16385, 1, 32, 4 * 16385));
+    ravlo_test::write_file(folder / "widest.bmp", bmp(16384, 1, 32, 4 * 16384));
+    {
+        ravlo_test::no_gl_context none;
+        ASSERT_EQ(run_lua("wide = select('#', float_wnd_load_image(" + lua_text(folder / "wide.bmp") +
+                          "))\nwidest = select('#', float_wnd_load_image(" + lua_text(folder / "widest.bmp") + "))\n"),
+                  "");
+    }
+    EXPECT_EQ(global_number("wide"), 0);
+    EXPECT_EQ(global_number("widest"), 1);
+    EXPECT_EQ(count_of(plane.log(), refusal("too large for a texture (16385 x 1 pixels, at most 16384 a side)",
+                                            folder / "wide.bmp")),
+              1u)
+        << plane.log();
+}
+
+// An image of the whole pixel budget whose file holds its pixels: 8192 x 8192 in runs of
+// 128 grey pixels, 2 MiB.
+TEST_F(ImageTextures, AnImageOfTheWholePixelBudgetLoads) {
+    const std::filesystem::path path = image().parent_path() / "budget.tga";
+    std::string runs;
+    for (int run = 0; run < 8192 * 8192 / 128; ++run) runs += "\xff\x60";
+    ravlo_test::write_file(path, tga(11, 8192, 8192, 8, runs));
+    fly("n = select('#', float_wnd_load_image(" + lua_text(path) + "))\n");
+    EXPECT_EQ(global_number("n"), 1);
+    EXPECT_EQ(plane.log().find("Error"), std::string::npos) << plane.log();
+}
+
+// Anything but a regular file is refused before a byte is read: a named pipe without a
+// writer would hold the host waiting for ever, so each load runs in a child process.
+TEST_F(ImageTextures, OnlyRegularFilesAreRead) {
+    fly("");
+    const std::filesystem::path folder = image().parent_path();
+    const std::filesystem::path pipe = folder / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {pipe, folder}) {
+        plane.clear_log();
+        const std::string found = ravlo_test::run_bounded(
+            [&] {
+                if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
+                if (global_number("n") != 0) return "a texture was made";
+                return count_of(plane.log(), refusal("not a regular file", path)) == 1 ? "" : "not refused";
+            },
+            20);
+        EXPECT_EQ(found, "") << path;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "imgui_bindings/lua_numbers.h"
 #include "windows/imgui_window.h"
+#include "windows/saturated_int.h"
 #include "windows/script_state.h"
 #include "windows/script_windows.h"
 
@@ -54,8 +55,10 @@ constexpr const char kImageSeparator[] = " -- ";
 // Nothing is made for a module that is going away: its windows are being released.
 int LuaFloatWndCreate(lua_State* L) {
     if (!Numbers(L, 1, 3) || !lua_isboolean(L, 4)) return Refuse(L, "Error: wrong arguments given to float_wnd_create.");
-    const int width = Int(L, 1);
-    const int height = Int(L, 2);
+    // Sizes beyond the int range are narrowed to its end: cut to their low bits, 2^31 would
+    // be a negative size.
+    const int width = TruncatedInt(lua_tonumber(L, 1));
+    const int height = TruncatedInt(lua_tonumber(L, 2));
     const int decoration = Int(L, 3);
     const bool imgui = lua_toboolean(L, 4) != 0;
     if (!StateTakesCalls(L)) return Refuse(L, kCreateFailed);

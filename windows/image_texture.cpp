@@ -9,16 +9,14 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
+#include "windows/image_cost.h"
+#include "windows/image_file.h"
 #include "windows/image_layout.h"
 #include "windows/script_windows.h"
 
 namespace flwnd {
 
 namespace {
-
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 struct ImageFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
@@ -31,60 +29,44 @@ struct ImageFree {
     Refuse(reason ? reason : "unknown reason");
 }
 
-uint64_t FileSize(std::FILE* file) {
-#if defined(_WIN32)
-    const int64_t size = _fseeki64(file, 0, SEEK_END) == 0 ? _ftelli64(file) : -1;
-#else
-    const int64_t size = fseeko(file, 0, SEEK_END) == 0 ? ftello(file) : -1;
-#endif
-    return size > 0 ? static_cast<uint64_t>(size) : 0;
-}
-
 // The decoder allocates the whole image before it reads a pixel, and fills what a short file
-// lacks: a header alone must not claim the memory.
-void RefuseByHeader(std::FILE* file) {
-    std::rewind(file);
-    const std::optional<PixelDataClaim> claim = ReadPixelDataClaim(file);
-    if (!claim) return;
+// lacks: a header alone must not claim the memory. True when the header told the size of its
+// pixel data (and the file holds it).
+bool CheckClaimedPixelData(const ImageFile& image) {
+    std::rewind(image.file.get());
+    const std::optional<PixelDataClaim> claim = ReadPixelDataClaim(image.file.get());
+    if (!claim) return false;
     if (claim->refusal) Refuse(claim->refusal);
-    const uint64_t size = FileSize(file);
-    if (size < claim->bytes_needed)
-        Refuse("file too short for the pixels its header claims (" + std::to_string(size) + " bytes, " +
+    if (image.size < claim->bytes_needed)
+        Refuse("file too short for the pixels its header claims (" + std::to_string(image.size) + " bytes, " +
                std::to_string(claim->bytes_needed) + " needed)");
+    return true;
 }
 
-// The current context's limit; 0 without a context, when there is nothing to upload to.
-int MaxTextureSize() {
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
-}
-
-void RefuseOversizedImage(std::FILE* file) {
-    std::rewind(file);
+void RefuseCostlyImage(const ImageFile& image, bool size_known) {
+    std::rewind(image.file.get());
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_file(file, &width, &height, &channels)) RefuseWithDecodersReason();
-    const int limit = MaxTextureSize();
-    if (limit > 0 && (width > limit || height > limit))
-        Refuse("too large for a texture (" + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels, at most " + std::to_string(limit) + " a side)");
+    if (!stbi_info_from_file(image.file.get(), &width, &height, &channels)) RefuseWithDecodersReason();
+    const std::string refusal = CostRefusal(width, height, TextureSideLimit(), image.size, size_known);
+    if (!refusal.empty()) Refuse(refusal);
 }
 
 }  // namespace
 
 // The path goes to the C runtime as it is; rows stay in file order.
 int LoadImageTexture(lua_State* L, const std::string& path) {
-    const std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rb"));
-    if (!file) Refuse("can't fopen");  // the decoder's own words
-    RefuseByHeader(file.get());
-    RefuseOversizedImage(file.get());
-    std::rewind(file.get());
+    const ImageFile image = OpenImageFile(path);
+    if (!image.file) Refuse(image.refusal);
+    const bool size_known = CheckClaimedPixelData(image);
+    RefuseCostlyImage(image, size_known);
+    std::FILE* file = image.file.get();
+    std::rewind(file);
     int width = 0;
     int height = 0;
     int channels = 0;
-    const std::unique_ptr<stbi_uc, ImageFree> pixels(stbi_load_from_file(file.get(), &width, &height, &channels, 4));
+    const std::unique_ptr<stbi_uc, ImageFree> pixels(stbi_load_from_file(file, &width, &height, &channels, 4));
     if (!pixels) RefuseWithDecodersReason();
     std::vector<int>& textures = ScriptTexturesOf(L);
     int texture = 0;

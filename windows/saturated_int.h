@@ -1,5 +1,5 @@
-// Window edges come from scripts as any 32-bit ints and Dear ImGui's clip rectangles as any
-// floats; sums and conversions of them must not overflow.
+// Window edges come from scripts as any 32-bit ints, window sizes as any numbers and Dear
+// ImGui's clip rectangles as any floats; sums and conversions of them must not overflow.
 #pragma once
 
 #include <climits>
@@ -13,11 +13,13 @@ inline int SaturatedInt(int64_t value) {
 }
 
 // Truncated toward zero; beyond the int range saturated, NaN 0.
-inline int TruncatedInt(float value) {
+inline int TruncatedInt(double value) {
     if (std::isnan(value)) return 0;
-    if (value <= -2147483648.0f) return INT_MIN;
-    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0) return INT_MIN;
+    if (value >= 2147483648.0) return INT_MAX;
     return static_cast<int>(value);
 }
+
+inline int TruncatedInt(float value) { return TruncatedInt(static_cast<double>(value)); }
 
 }  // namespace flwnd

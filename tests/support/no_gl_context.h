@@ -1,0 +1,33 @@
+// No OpenGL context is current while this lives; the one that was current before comes back
+// with its buffer. The stand-in host makes its context current again only when it changes
+// buffers, so a test that left none would leave the host's later drawing reaching nothing.
+#pragma once
+
+#include <GL/osmesa.h>
+
+namespace ravlo_test {
+
+class no_gl_context {
+public:
+    no_gl_context() : context_(OSMesaGetCurrentContext()) {
+        if (context_ == nullptr) return;
+        GLint format = 0;
+        OSMesaGetIntegerv(OSMESA_TYPE, &type_);
+        OSMesaGetColorBuffer(context_, &width_, &height_, &format, &buffer_);
+        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    }
+    ~no_gl_context() {
+        if (context_ != nullptr) OSMesaMakeCurrent(context_, buffer_, static_cast<GLenum>(type_), width_, height_);
+    }
+    no_gl_context(const no_gl_context&) = delete;
+    no_gl_context& operator=(const no_gl_context&) = delete;
+
+private:
+    OSMesaContext context_;
+    void* buffer_ = nullptr;
+    GLint type_ = GL_UNSIGNED_BYTE;
+    GLint width_ = 0;
+    GLint height_ = 0;
+};
+
+}  // namespace ravlo_test
