@@ -115,4 +115,6 @@ void BM_ReloadMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReloadMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+// One run's growth figure moves by some kilobytes per reload with where the allocator and Mesa
+// happen to return memory; the median of a few runs is the figure to read.
+BENCHMARK(BM_ReloadMemory)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

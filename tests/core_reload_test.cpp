@@ -180,3 +180,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReloadAskedByScript, testing::ValuesIn(script_re
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+// Module order, as the README tells authors: a command that a later module creates is missing
+// from an earlier module's main chunk at the first load and there after a reload, since the
+// host keeps it; "flight_start" finds it both times.
+TEST(ModuleOrder, AnEarlierMainChunkFindsALaterModulesCommandOnlyAfterAReload) {
+    plugin_fixture plane{{{"a_user", R"(
+print("main chunk finds it:", RavloFindCommand("b/cmd") ~= nil)
+function flight_start() print("flight_start finds it:", RavloFindCommand("b/cmd") ~= nil) end
+)"},
+                          {"b_owner", "RavloCreateCommand('b/cmd', 'made by b_owner')"}}};
+    plane.start();
+    plane.begin_flight();
+    EXPECT_EQ(count_of(plane.log(), "main chunk finds it: false"), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "flight_start finds it: true"), 1u) << plane.log();
+    ASSERT_TRUE(skv_host::click_menu("Plugins/Plane/Reload Scripts"));
+    EXPECT_EQ(count_of(plane.log(), "main chunk finds it: true"), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "flight_start finds it: true"), 2u) << plane.log();
+}

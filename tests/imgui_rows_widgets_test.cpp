@@ -284,6 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
         results_case{"CheckboxFlagsSigned", "imgui.CheckboxFlags('f', -1, 1)", "false -1"},
         results_case{"CheckboxFlagsUnsigned", "imgui.CheckboxFlags_3('f', -1, 1)", "false 4294967295"},
         results_case{"CheckboxWithNil", "imgui.Checkbox('c', nil)", "false false"},
+        // A boolean is Lua's truth: a dataref's 0 and the text "no" tick the box.
+        results_case{"CheckboxWithZero", "imgui.Checkbox('c', 0)", "false true"},
+        results_case{"CheckboxWithNo", "imgui.Checkbox('c', 'no')", "false true"},
         results_case{"RadioButtonActive", "imgui.RadioButton('r', true)", "false"},
         results_case{"RadioButtonValue", "imgui.RadioButton_3('r', 4294967295, 2)", "false -1"},
         results_case{"SelectableLabelOnly", "imgui.Selectable('s')", "false"},

@@ -47,4 +47,20 @@ TEST(ProfilerDocsScenario, ItsClicksLandOnTheWidgetsItNames) {
     EXPECT_TRUE(fs::exists(shot));
 }
 
+// The README gives the profiler window's title for a scenario's `close`.
+TEST(ProfilerDocsScenario, TheTitleTheReadmeGivesClosesTheWindow) {
+    const std::string title = "Ravlo Profiler";
+    const std::string readme = read_file(fs::path(RAVLO_SOURCE_DIR) / "README.md");
+    EXPECT_NE(readme.find("`close \"" + title + "\"`"), std::string::npos);
+    temp_folder work;
+    write_file(work.path() / "close.scenario", "message 102 0\nmessage 103\nframes 2\n"
+                                               "menu \"Plugins/Kestrel/Show Profiler\"\nframes 2\n"
+                                               "expect window \"" + title + "\" visible\n"
+                                               "close \"" + title + "\"\nframes 1\n"
+                                               "expect window \"" + title + "\" gone\n");
+    const auto run = ravlo_test::run_skyvard(fs::path(RAVLO_SOURCE_DIR) / "examples" / "Kestrel", "Kestrel.model",
+                                             "--scenario '" + (work.path() / "close.scenario").string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.output << "\n" << run.log;
+}
+
 }  // namespace

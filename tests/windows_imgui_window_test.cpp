@@ -127,6 +127,101 @@ TEST_F(ImguiWindow, AHeavyDrawingDrawsInFullAndTheWindowGoesOn) {
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green)) << pixel_at(button_x, button_y);
 }
 
+// What a builder leaves open when it returns: a begin, and the pushes Dear ImGui checks at the
+// end of a window, stop the window; the other pushes end with the frame and stop nothing.
+struct left_open_case {
+    const char* label;
+    const char* builder_code;
+    const char* reported;  // the "Missing ..." text, or null: the window goes on
+};
+
+void PrintTo(const left_open_case& c, std::ostream* out) { *out << c.label; }
+
+const left_open_case left_open_cases[] = {
+    {"begin", "imgui.Begin('Extra')", "Missing End()"},
+    {"child", "imgui.BeginChild('c', 20, 20)", "Missing EndChild()"},
+    {"list_box", "imgui.BeginListBox('l')", "Missing EndChild()"},
+    {"popup", "imgui.OpenPopup('p') imgui.BeginPopup('p')", "Missing End()"},
+    {"tooltip", "imgui.BeginTooltip()", "Missing End()"},
+    {"group", "imgui.BeginGroup()", "Missing EndGroup()"},
+    {"disabled", "imgui.BeginDisabled()", "Missing EndDisabled()"},
+    {"tree_node", "imgui.TreeNodeEx('n', imgui.constant.TreeNodeFlags.DefaultOpen)", "Missing TreePop()"},
+    {"tree_push", "imgui.TreePush('t')", "Missing TreePop()"},
+    {"table", "imgui.BeginTable('t', 2)", "Missing EndTable()"},
+    {"tab_bar", "imgui.BeginTabBar('b')", "Missing EndTabBar()"},
+    {"push_id", "imgui.PushID_1(3)", "Missing PopID()"},
+    {"push_style_color", "imgui.PushStyleColor_2(imgui.constant.Col.Text, 1, 1, 1, 1)", "Missing PopStyleColor()"},
+    {"push_style_var", "imgui.PushStyleVarY(imgui.constant.StyleVar.WindowPadding, 3)", "Missing PopStyleVar()"},
+    {"push_item_flag", "imgui.PushItemFlag(imgui.constant.ItemFlags.NoTabStop, true)", "Missing PopItemFlag()"},
+    {"push_item_width", "imgui.PushItemWidth(100)", nullptr},
+    {"push_text_wrap_pos", "imgui.PushTextWrapPos(50)", nullptr},
+    {"push_clip_rect", "imgui.PushClipRect(0, 0, 50, 50, true)", nullptr},
+    {"draw_list_push_clip_rect", "imgui.DrawList_PushClipRect(0, 0, 50, 50)", nullptr},
+    {"draw_list_push_full_screen", "imgui.DrawList_PushClipRectFullScreen()", nullptr},
+    {"draw_list_push_texture", "imgui.DrawList_PushTextureID(1)", nullptr},
+};
+
+class LeftOpen : public testing::TestWithParam<left_open_case> {};
+
+TEST_P(LeftOpen, StopsTheWindowOnlyWhereTheReadmeSays) {
+    plugin_fixture plane{{{"a", imgui_window(GetParam().builder_code)}}};
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(4);
+    const std::string log = plane.log();
+    if (GetParam().reported) {
+        EXPECT_EQ(count_of(log, "Lua imgui error: "), 1u) << log;
+        EXPECT_EQ(count_of(log, std::string("when its builder returned: ") + GetParam().reported), 1u) << log;
+        EXPECT_EQ(ravlo_test::global_number("builds"), 1) << log;
+    } else {
+        EXPECT_EQ(count_of(log, "Lua imgui error: "), 0u) << log;
+        EXPECT_EQ(ravlo_test::global_number("builds"), 4) << log;
+        EXPECT_TRUE(near(pixel_at(button_x, button_y), green)) << pixel_at(button_x, button_y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftOpen, testing::ValuesIn(left_open_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Right clicks never reach Dear ImGui: a context popup opens only on the left button.
+struct context_popup_case {
+    const char* label;
+    const char* flags;  // Lua, after the popup's id; empty: Dear ImGui's default (the right button)
+    bool left_click;    // else a right click
+    bool opens;
+};
+
+void PrintTo(const context_popup_case& c, std::ostream* out) { *out << c.label; }
+
+const context_popup_case context_popup_cases[] = {
+    {"default_right_click", "", false, false},
+    {"default_left_click", "", true, false},
+    {"right_button_right_click", ", imgui.constant.PopupFlags.MouseButtonRight", false, false},
+    {"left_button_left_click", ", imgui.constant.PopupFlags.MouseButtonLeft", true, true},
+};
+
+class ContextPopup : public ImguiWindow, public testing::WithParamInterface<context_popup_case> {};
+
+TEST_P(ContextPopup, OpensOnlyOnTheLeftButton) {
+    fly(imgui_window(std::string("if imgui.BeginPopupContextItem('ctx'") + GetParam().flags +
+                     ") then opened = true imgui.Text('menu') imgui.EndPopup() end"));
+    plane.run_frames(2);
+    if (GetParam().left_click) {
+        EXPECT_TRUE(skv_host::mouse_press(button_x, button_y));
+        plane.run_frames(1);
+        EXPECT_TRUE(skv_host::mouse_release(button_x, button_y));
+    } else {
+        EXPECT_TRUE(skv_host::right_click(button_x, button_y));
+    }
+    plane.run_frames(2);
+    EXPECT_EQ(run_lua("assert(opened == " + std::string(GetParam().opens ? "true" : "nil") + ")"), "")
+        << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "Lua imgui error"), 0u) << plane.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContextPopup, testing::ValuesIn(context_popup_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct misuse_case {
     const char* builder_code;
     const char* reported;  // part of the one "Lua imgui error: " line
