@@ -1,11 +1,12 @@
-// The integer ranges, speeds and offsets that Dear ImGui's integer widgets and focus take.
-// Dear ImGui subtracts one end of a range from the other, adds a drag's accumulated movement
-// to the value and adds one to a focus offset, all in int; these values are narrowed so that
-// none of that arithmetic can overflow.
+// The integer ranges, speeds, values and offsets that Dear ImGui's integer widgets and focus
+// take. Dear ImGui subtracts one end of a range from the other, adds a drag's accumulated
+// movement to the value and adds one to a focus offset, all in int; these values are narrowed
+// so that none of that arithmetic can overflow.
 //
-//     IntLimit        an end of an int slider's range, narrowed to +-kIntRangeLimit
-//     FocusOffset     SetKeyboardFocusHere's offset, narrowed to at most INT_MAX - 1
-//     NarrowIntDrag   the speed and range of DragInt and DragIntRange2
+//     IntLimit               an end of an int slider's range, narrowed to +-kIntRangeLimit
+//     FocusOffset            SetKeyboardFocusHere's offset, narrowed to at most kMaxFocusOffset
+//     DragIntNarrowed        DragInt with its speed, range and value narrowed
+//     DragIntRange2Narrowed  DragIntRange2 with its speed, range and both values narrowed
 #pragma once
 
 #include <algorithm>
@@ -27,17 +28,19 @@ inline int NarrowToIntRange(int value) { return std::clamp(value, -kIntRangeLimi
 // that the range limit leaves above and below any value in range.
 inline constexpr float kMaxIntDragSpeed = 4096.0f;
 
-struct IntDrag {
-    float speed;
-    int v_min;
-    int v_max;
-};
+// Dear ImGui counts the items to skip from offset + 1.
+inline constexpr int kMaxFocusOffset = INT_MAX - 1;
 
-// DragInt and DragIntRange2 always get a range within +-kIntRangeLimit, so Dear ImGui clamps
-// every move there. A range that Dear ImGui would take as none (DragInt: min above max, or both
-// 0; DragIntRange2: min not below max) becomes the whole of it; a speed of 0 then stays
-// "no speed" rather than the speed Dear ImGui derives from a range. NaN speeds are 0.
-IntDrag NarrowIntDrag(float speed, int v_min, int v_max, int flags, bool range_of_two);
+// An int drag always gets a range within +-kIntRangeLimit, so Dear ImGui clamps every move
+// there. A range that Dear ImGui would take as none (DragInt: min above max, or both 0;
+// DragIntRange2: min not below max) becomes the whole of it; a speed of 0 then stays "no
+// speed" rather than the speed Dear ImGui derives from a range. NaN speeds are 0. The values
+// are narrowed to +-kIntRangeLimit too: a drag that wraps around adds its movement to the
+// value before it looks at the range, and DragIntRange2's values are the ends of each other's
+// ranges. Call inside a frame only.
+bool DragIntNarrowed(const char* label, int* v, float v_speed, int v_min, int v_max, const char* format, int flags);
+bool DragIntRange2Narrowed(const char* label, int* v_current_min, int* v_current_max, float v_speed, int v_min,
+                           int v_max, const char* format, const char* format_max, int flags);
 
 }  // namespace imgui_bind
 
@@ -49,10 +52,10 @@ struct IntLimit {
     static constexpr ParamDescription kDescription = Required(ReadKind::Int);
 };
 
-// Dear ImGui counts the items to skip from offset + 1. Below -1 is Dear ImGui's own check.
+// Below -1 is Dear ImGui's own check.
 struct FocusOffset {
     using Value = int;
-    static Value Read(Args& args) { return std::min(args.OptInt(0), INT_MAX - 1); }
+    static Value Read(Args& args) { return std::min(args.OptInt(0), kMaxFocusOffset); }
     static constexpr ParamDescription kDescription = Optional(ReadKind::Int, 0);
 };
 

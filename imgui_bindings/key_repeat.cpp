@@ -6,10 +6,6 @@
 
 namespace imgui_bind {
 
-namespace {
-constexpr float kMaxRepeatCount = 1 << 30;
-}  // namespace
-
 bool NarrowRepeatRate(ImGuiKey key, float repeat_delay, float& repeat_rate) {
     if (std::isnan(repeat_delay) || std::isnan(repeat_rate) || repeat_delay == -INFINITY) return false;
     if (repeat_rate <= 0.0f) return true;  // Dear ImGui's "no repeat", which counts nothing

@@ -9,6 +9,8 @@
 
 namespace imgui_bind {
 
+inline constexpr float kMaxRepeatCount = 1 << 30;
+
 // False when the call is not to be made; otherwise the rate to pass. Call inside a frame only.
 bool NarrowRepeatRate(ImGuiKey key, float repeat_delay, float& repeat_rate);
 

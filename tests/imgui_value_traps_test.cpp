@@ -60,12 +60,31 @@ struct trap_case {
 
 // Table settings a script loads: the setup sets `text`, an ini text with %08X where the ID
 // of the builder's table 't' goes; the first frame writes it to a file and loads it, and
-// every frame builds the table (3 columns, reorderable and sortable).
+// every frame builds the table (3 columns, reorderable and sortable). The file ends with a
+// section that places window 'w', which the builder begins after the table: what is not left
+// out must still load.
 constexpr const char* kLoadIniThenTable =
-    "if not ini then ini = os.tmpname() local f = io.open(ini, 'wb') f:write(text:format(imgui.GetID('t'))) "
+    "if not ini then ini = os.tmpname() local f = io.open(ini, 'wb') "
+    "f:write(text:format(imgui.GetID('t')) .. '[Window][w]\\nPos=123,45\\n') "
     "f:close() imgui.LoadIniSettingsFromDisk(ini) end "
     "if imgui.BeginTable('t', 3, 2 + 8) then imgui.TableSetupColumn('a', 4) imgui.TableHeadersRow() "
-    "imgui.EndTable() end";
+    "imgui.EndTable() end imgui.Begin('w') wx, wy = imgui.GetWindowPos() imgui.End()";
+constexpr const char* kIniLoadedAndRemoved = "wx == 123 and wy == 45 and os.remove(ini)";
+
+// Settings a script loads from `refused`, a path that is not to be read, then from a file that
+// places window 'w': the second load shows that the row still loads what it may.
+constexpr const char* kRefusedThenLoaded =
+    "if not good then good = os.tmpname() local f = io.open(good, 'wb') f:write('[Window][w]\\nPos=123,45\\n') "
+    "f:close() end imgui.LoadIniSettingsFromDisk(refused) imgui.LoadIniSettingsFromDisk(good) "
+    "imgui.Begin('w') wx, wy = imgui.GetWindowPos() imgui.End()";
+constexpr const char* kGoodLoadedAndRemoved = "wx == 123 and wy == 45 and os.remove(good)";
+
+// A settings file of `bytes` bytes whose last section places window 'w': it counts only when
+// the whole file is read.
+constexpr const char* kLoadIniOfSize =
+    "if not ini then local tail = '[Window][w]\\nPos=123,45\\n' ini = os.tmpname() local f = io.open(ini, 'wb') "
+    "f:write(';', ('x'):rep(bytes - #tail - 2), '\\n', tail) f:close() imgui.LoadIniSettingsFromDisk(ini) end "
+    "imgui.Begin('w') wx, wy = imgui.GetWindowPos() imgui.End()";
 
 void PrintTo(const trap_case& c, std::ostream* out) { *out << c.label; }
 
@@ -113,18 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Logging opens every tree node; the metrics window's nodes link windows to each other.
         trap_case{"MetricsWindowWhileLogging", "",
                   "imgui.LogToClipboard(1000) if imgui.BeginListBox('box', 100, 100) then imgui.ShowMetricsWindow() "
-                  "imgui.EndListBox() end imgui.LogFinish()",
-                  "true", 3},
+                  "imgui.EndListBox() end imgui.LogFinish() logged = imgui.GetClipboardText()",
+                  "logged:find('Dear ImGui 1.92', 1, true) ~= nil", 3},
+        // A tool window leaves logging's opening of nodes as it found it.
+        trap_case{"TreeNodeAfterAToolWindowWhileLogging", "",
+                  "imgui.LogToClipboard(3) imgui.ShowAboutWindow() open = imgui.TreeNode('t') "
+                  "if open then imgui.TreePop() end imgui.LogFinish()",
+                  "open == true"},
         // Conditions: only one of Cond's bits is a condition.
         trap_case{"SetNextWindowPosHighBit", "", "imgui.SetNextWindowPos(10, 20, 0x80000000) imgui.Begin('w') "
                   "x, y = imgui.GetWindowPos() imgui.End()", "x == 10 and y == 20"},
         trap_case{"SetNextWindowSizeHighBit", "", "imgui.SetNextWindowSize(100, 80, 0x80000000) imgui.Begin('w') "
                   "w, h = imgui.GetWindowSize() imgui.End()", "w == 100 and h == 80"},
         trap_case{"SetNextWindowCollapsedHighBit", "",
-                  "imgui.SetNextWindowCollapsed(false, 0x80000000) imgui.Begin('w') imgui.End()", "true"},
+                  "imgui.SetNextWindowCollapsed(true, 0x80000000) imgui.Begin('w') collapsed = imgui.IsWindowCollapsed() "
+                  "imgui.End()", "collapsed == true"},
         // Counts and offsets.
-        trap_case{"SetKeyboardFocusHereFarAhead", "", "imgui.SetKeyboardFocusHere(2147483647) imgui.Button('b')",
-                  "true"},
+        // Window 'w' takes the focus as it appears; the call gives it back to the builder's.
+        trap_case{"SetKeyboardFocusHereFarAhead", "",
+                  "focused = imgui.IsWindowFocused() imgui.Begin('w') imgui.End() "
+                  "imgui.SetKeyboardFocusHere(2147483647) imgui.Button('b')",
+                  "focused == true"},
         // Integer ranges of sliders and drags.
         trap_case{"SliderIntLowestMax", "", "changed, v = imgui.SliderInt('s', 0, 0, 0x80000000, '%d')",
                   "changed == false and v == 0"},
@@ -134,13 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "changed == false and v == 7"},
         trap_case{"DragIntWidestRangeDragged", "v = 7", "changed, v = imgui.DragInt('##d', v, 0, -2^31, 2^31 - 1, '%d')",
                   "v > 7", 8, DragFirstItem},
+        // DragFirstItem moves the value 5 x 40 points times the speed, which is at most 4096.
+        trap_case{"DragIntDraggedAtSpeedOne", "v = 5", "changed, v = imgui.DragInt('##d', v, 1)", "v == 5 + 200",
+                  8, DragFirstItem},
         trap_case{"DragIntDraggedAtAHugeSpeed", "v = 5", "changed, v = imgui.DragInt('##d', v, 1e30)",
-                  "v > 5 and v < 2^30", 8, DragFirstItem},
+                  "v == 5 + 200 * 4096", 8, DragFirstItem},
+        // Values come back within the range limit; above it, a drag outwards moves nothing.
         trap_case{"DragIntDraggedAtTheTop", "v = 2^31 - 10", "changed, v = imgui.DragInt('##d', v, 1)",
-                  "v > 0", 8, DragFirstItem},
+                  "v == 2^30 - 1", 8, DragFirstItem},
+        // A drag that wraps around adds the movement to the value before it looks at the range:
+        // from the range limit, each of the 5 moves of 40 goes one width of 101 back.
+        trap_case{"DragIntWrappingAroundAtTheTop", "v = 2^31 - 10",
+                  "changed, v = imgui.DragInt('##d', v, 1, 0, 100, '%d', 256)", "v == 2^30 - 1 - 5 * 61", 8,
+                  DragFirstItem},
+        // No range: the whole range, so the first move wraps to its bottom.
+        trap_case{"DragIntWrappingAroundWithoutRangeAtTheTop", "v = 2^31 - 10",
+                  "changed, v = imgui.DragInt('##d', v, 1, 0, 0, '%d', 256)", "v == -(2^30 - 1) + 200 - 1", 8,
+                  DragFirstItem},
         trap_case{"DragIntRangeDraggedWithSpeedZero", "lo, hi = 5, 10",
                   "changed, lo, hi = imgui.DragIntRange2('##r', lo, hi, 0, 0, 0, '%d')", "lo == 5 and hi == 10",
                   8, DragFirstItem},
+        // Each value is the end of the other's range.
+        trap_case{"DragIntRangeDraggedAtTheEnds", "lo, hi = 2^31 - 10, -2^31",
+                  "changed, lo, hi = imgui.DragIntRange2('##r', lo, hi, 1, 0, 0, '%d')",
+                  "lo == 2^30 - 1 and hi == -(2^30 - 1)", 8, DragFirstItem},
         // Repeat rates.
         trap_case{"GetKeyPressedAmountTinyRate", "",
                   "amount = imgui.GetKeyPressedAmount(656, 0, 1e-11)", "amount >= 0", 6,
@@ -149,51 +194,78 @@ INSTANTIATE_TEST_SUITE_P(
         trap_case{"IsItemToggledSelectionAfterASelectable", "", "imgui.Selectable('s') r = imgui.IsItemToggledSelection()",
                   "r == false"},
         // Files: Dear ImGui reads an ini file whole, in one allocation of the size it seeks.
-        trap_case{"LoadIniSettingsFromAFolder", "", "imgui.LoadIniSettingsFromDisk('.')", "true"},
-        trap_case{"LoadIniSettingsFromAPipe", "pipe = os.tmpname() os.remove(pipe) os.execute('mkfifo ' .. pipe)",
-                  "imgui.LoadIniSettingsFromDisk(pipe)", "os.remove(pipe)"},
+        trap_case{"LoadIniSettingsFromAFolder", "refused = '.'", kRefusedThenLoaded, kGoodLoadedAndRemoved},
+        trap_case{"LoadIniSettingsFromAPipe",
+                  "refused = os.tmpname() os.remove(refused) os.execute('mkfifo ' .. refused)", kRefusedThenLoaded,
+                  "wx == 123 and wy == 45 and os.remove(good) and os.remove(refused)"},
+        trap_case{"LoadIniSettingsOfTheLargestSize", "bytes = 16 * 2^20", kLoadIniOfSize,
+                  "wx == 123 and wy == 45 and os.remove(ini)"},
+        trap_case{"LoadIniSettingsPastTheLargestSize", "bytes = 16 * 2^20 + 1", kLoadIniOfSize,
+                  "wx ~= 123 and os.remove(ini)"},
         // Table settings: Dear ImGui keeps one bit per column in 64-bit masks, and sizes a
         // table's settings by the count its ini text gives.
         trap_case{"WideTableSettingsSavedAndReloaded", "ini = os.tmpname()",
                   "if imgui.BeginTable('t', 70, 1) then imgui.EndTable() end "
                   "imgui.SaveIniSettingsToDisk(ini) imgui.LoadIniSettingsFromDisk(ini)",
                   "not io.open(ini):read('*a'):find('Table') and os.remove(ini)", 3},
+        trap_case{"TableOfSixtyFiveColumnsSettingsSavedAndReloaded", "ini = os.tmpname()",
+                  "if imgui.BeginTable('t', 65, 1) then imgui.EndTable() end "
+                  "imgui.SaveIniSettingsToDisk(ini) imgui.LoadIniSettingsFromDisk(ini)",
+                  "not io.open(ini):read('*a'):find('Table') and os.remove(ini)", 3},
+        trap_case{"TableOfSixtyFourColumnsKeepsItsSettings", "ini = os.tmpname()",
+                  "if imgui.BeginTable('t', 64, 1) then imgui.EndTable() end imgui.SaveIniSettingsToDisk(ini)",
+                  "io.open(ini):read('*a'):find(',64]', 1, true) and os.remove(ini)", 3},
         // Sorting: fixing two default sorts walks the columns with one bit each.
         trap_case{"WideSortableTableWithTwoDefaultSorts", "",
                   "if imgui.BeginTable('t', 70, 8 + 2^26) then imgui.TableSetupColumn('a', 4) "
-                  "imgui.TableSetupColumn('b', 4) imgui.TableHeadersRow() imgui.EndTable() end",
-                  "true", 3},
+                  "imgui.TableSetupColumn('b', 4) imgui.TableHeadersRow() count = imgui.TableGetColumnCount() "
+                  "imgui.EndTable() end",
+                  "count == 70", 3},
+        trap_case{"SortableTableOfSixtyFiveColumnsWithTwoDefaultSorts", "",
+                  "if imgui.BeginTable('t', 65, 8 + 2^26) then imgui.TableSetupColumn('a', 4) "
+                  "imgui.TableSetupColumn('b', 4) imgui.TableHeadersRow() count = imgui.TableGetColumnCount() "
+                  "imgui.EndTable() end",
+                  "count == 65", 3},
         trap_case{"IniColumnOrderPastTheMask", "text = '[Table][0x%08X,3]\\nColumn 0 Order=70\\n'",
-                  kLoadIniThenTable, "os.remove(ini)"},
+                  kLoadIniThenTable, kIniLoadedAndRemoved},
         trap_case{"IniColumnOrderNegative", "text = '[Table][0x%08X,3]\\nColumn 0 Order=-3\\n'",
-                  kLoadIniThenTable, "os.remove(ini)"},
+                  kLoadIniThenTable, kIniLoadedAndRemoved},
         trap_case{"IniColumnWithoutOrderBesideOrders",
                   "text = '[Table][0x%08X,3]\\nColumn 0 Order=0\\nColumn 1 Width=40\\n'", kLoadIniThenTable,
-                  "os.remove(ini)"},
+                  kIniLoadedAndRemoved},
         trap_case{"IniColumnSortPastTheMask", "text = '[Table][0x%08X,3]\\nColumn 0 Sort=70v\\n'",
-                  kLoadIniThenTable, "os.remove(ini)"},
+                  kLoadIniThenTable, kIniLoadedAndRemoved},
         trap_case{"IniTableCountHuge", "text = '[Table][0x%08X,2000000000]\\nColumn 0 Width=40\\n'",
-                  kLoadIniThenTable, "os.remove(ini)"},
-        trap_case{"IniTableCountNegative", "text = '[Table][0x%08X,-5]\\n'", kLoadIniThenTable, "os.remove(ini)"}),
+                  kLoadIniThenTable, kIniLoadedAndRemoved},
+        trap_case{"IniTableCountNegative", "text = '[Table][0x%08X,-5]\\n'", kLoadIniThenTable, kIniLoadedAndRemoved}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // ---- style values ---------------------------------------------------------------------------
 
 struct style_value {
     const char* label;
-    const char* value;  // Lua
+    const char* value;    // Lua
+    const char* stopped;  // the variables whose push Dear ImGui's own check stops, with the check
 };
 
 void PrintTo(const style_value& c, std::ostream* out) { *out << c.label; }
 
 class ImguiStyleValues : public testing::TestWithParam<style_value> {};
 
+// The name imgui.constant.StyleVar gives the variable.
+std::string StyleVarName(const BoundLuaState& lua, int idx) {
+    return lua.eval("(function() for name, v in pairs(imgui.constant.StyleVar) do if v == " + std::to_string(idx) +
+                    " then return name end end end)()");
+}
+
 // Every style variable pushed with the value, in the form it holds, and then the windows and
 // widgets that floor its sizes: a list box, a child window, a nested window, a table. Some
 // values are misuses that Dear ImGui's own checks stop (a negative cell padding inverts a
-// table's clip rectangle); none may go past them.
+// table's clip rectangle); none may go past them. What comes back: each variable whose frames
+// such a check stopped, as "name: check;", or the first Lua error.
 std::string PushEveryStyleVariable(const char* value) {
     BoundLuaState lua;
+    std::string stopped;
     for (int idx = 0; idx < ImGuiStyleVar_COUNT; ++idx) {
         const bool pair = ImGui::GetStyleVarInfo(idx)->Count == 2;
         const std::string v = value, i = std::to_string(idx);
@@ -211,46 +283,61 @@ std::string PushEveryStyleVariable(const char* value) {
         ArmedImguiContext imgui;
         for (int frame = 0; frame < 2; ++frame) {
             const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
-            if (!outcome.assertion.empty()) break;
+            if (!outcome.assertion.empty()) {
+                stopped += StyleVarName(lua, idx) + ": " + outcome.assertion + ";";
+                break;
+            }
             if (!outcome.lua_error.empty()) return "style variable " + i + ": " + outcome.lua_error;
         }
     }
-    return "";
+    return stopped;
 }
 
+// A table's cells then have clip rectangles of negative size.
+constexpr const char* kNegativeCellPadding =
+    "CellPadding: Dear ImGui assertion failed: draw_cmd.ClipRect.x <= draw_cmd.ClipRect.z && "
+    "draw_cmd.ClipRect.y <= draw_cmd.ClipRect.w (imgui_draw.cpp:499);";
+
 TEST_P(ImguiStyleValues, AreNarrowedToWhatDearImguiFloors) {
-    EXPECT_EQ(ravlo_test::run_bounded([] { return PushEveryStyleVariable(GetParam().value); }, kSeconds), "");
+    EXPECT_EQ(ravlo_test::run_bounded([] { return PushEveryStyleVariable(GetParam().value); }, kSeconds),
+              GetParam().stopped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImguiStyleValues,
-                         testing::Values(style_value{"Huge", "1e19"}, style_value{"HugeNegative", "-1e19"},
-                                         style_value{"NaN", "0/0"}, style_value{"Infinite", "1/0"},
-                                         style_value{"NegativeInfinite", "-1/0"},
-                                         style_value{"AtTheBound", "2^20"}, style_value{"AtTheNegativeBound", "-2^20"}),
+                         testing::Values(style_value{"Huge", "1e19", ""},
+                                         style_value{"HugeNegative", "-1e19", kNegativeCellPadding},
+                                         style_value{"NaN", "0/0", ""}, style_value{"Infinite", "1/0", ""},
+                                         style_value{"NegativeInfinite", "-1/0", kNegativeCellPadding},
+                                         style_value{"AtTheBound", "2^20", ""},
+                                         style_value{"AtTheNegativeBound", "-2^20", kNegativeCellPadding}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A style value that is no number keeps the variable as it was, so the push still pairs with
-// the script's pop; a number beyond the bound is narrowed to it.
+// the script's pop; a number beyond the bound is narrowed to it. One number of a pair keeps
+// its own component (these pairs' two components differ by default).
 std::string PushWithoutANumber() {
     BoundLuaState lua;
     ArmedImguiContext imgui;
-    ImVec2 before, padding;
-    float border = -1.0f, rounding = -1.0f;
+    ImGuiStyle before, pushed;
     const ravlo_test::frame_outcome outcome = imgui.frame(
         lua,
         "local V = imgui.constant.StyleVar imgui.PushStyleVar(V.FrameBorderSize, 0/0) "
-        "imgui.PushStyleVar_2(V.FramePadding, 5, 0/0) imgui.PushStyleVar(V.FrameRounding, -1e19)",
-        [&] { before = ImGui::GetStyle().FramePadding; },
+        "imgui.PushStyleVar_2(V.FramePadding, 5, 0/0) imgui.PushStyleVar(V.FrameRounding, -1e19) "
+        "imgui.PushStyleVarX(V.CellPadding, 0/0) imgui.PushStyleVarY(V.ItemSpacing, 0/0)",
+        [&] { before = ImGui::GetStyle(); },
         [&] {
-            padding = ImGui::GetStyle().FramePadding;
-            border = ImGui::GetStyle().FrameBorderSize;
-            rounding = ImGui::GetStyle().FrameRounding;
-            ImGui::PopStyleVar(3);
+            pushed = ImGui::GetStyle();
+            ImGui::PopStyleVar(5);
         });
     if (!outcome.lua_error.empty() || !outcome.assertion.empty()) return outcome.lua_error + outcome.assertion;
-    if (padding.x != 5.0f || padding.y != before.y) return "padding " + std::to_string(padding.y);
-    if (border != ImGuiStyle().FrameBorderSize) return "border " + std::to_string(border);
-    if (rounding != -1048576.0f) return "rounding " + std::to_string(rounding);
+    if (pushed.FramePadding.x != 5.0f || pushed.FramePadding.y != before.FramePadding.y)
+        return "padding " + std::to_string(pushed.FramePadding.y);
+    if (pushed.FrameBorderSize != ImGuiStyle().FrameBorderSize) return "border " + std::to_string(pushed.FrameBorderSize);
+    if (pushed.FrameRounding != -1048576.0f) return "rounding " + std::to_string(pushed.FrameRounding);
+    if (before.CellPadding.x == before.CellPadding.y || pushed.CellPadding.x != before.CellPadding.x)
+        return "cell padding x " + std::to_string(pushed.CellPadding.x);
+    if (before.ItemSpacing.x == before.ItemSpacing.y || pushed.ItemSpacing.y != before.ItemSpacing.y)
+        return "item spacing y " + std::to_string(pushed.ItemSpacing.y);
     return "";
 }
 
