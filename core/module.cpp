@@ -3,6 +3,7 @@
 #include "core/file_buffer.h"
 #include "core/global_lookup.h"
 #include "core/lua_call.h"
+#include "core/repeated_errors.h"
 #include "core/script_guard.h"
 #include "core/window_hooks.h"
 #include "hostapi/callback_purge.h"
@@ -32,6 +33,7 @@ void module::close_state() {
         lua_close(L);
     }
     L = nullptr;
+    flush_repeated_errors(this);  // with what the finalizers raised while the state closed
 }
 
 void module::on_aircraft_load() { dispatch_event(slot_name_aircraft_load); }
