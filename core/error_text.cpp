@@ -14,6 +14,12 @@ std::string error_text(lua_State* L, int idx) {
     }
 }
 
+std::string error_text_or_type(lua_State* L, int idx) {
+    const int type = lua_type(L, idx);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER) return error_text(L, idx);
+    return std::string("(error object is a ") + lua_typename(L, type) + " value)";
+}
+
 namespace {
 // A __tostring of the script's may itself fail, or give no string: it runs protected, and
 // only a string counts.

@@ -9,6 +9,10 @@
 // A string as it is, a number as Lua would print it, anything else "(null)".
 std::string error_text(lua_State* L, int idx);
 
+// A string or a number as error_text gives it; any other value a text that names its type.
+// Runs no script code (no __tostring): also for code that runs inside a collection.
+std::string error_text_or_type(lua_State* L, int idx);
+
 // For a message handler, which runs inside the failed protected call: pushes the error value's
 // text. A string or a number as it is; otherwise what its __tostring gives, when that returns a
 // string without failing; otherwise a text that names the value's type.

@@ -1,5 +1,8 @@
 #include "core/log.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -35,16 +38,41 @@ void write_log_and_stdout(const char* prefix, const char* text) {
     std::fputs(text, stdout);
 }
 
-// Where a call level stands: "=name" chunks show the name, an empty short source "memory".
-const char* level_source(const lua_Debug& ar) {
-    const char* source = (ar.source && ar.source[0] == '=') ? ar.source + 1 : ar.short_src;
-    return source[0] ? source : "memory";
+struct stamp_fields {
+    int hours;
+    int minutes;
+    float seconds;
+};
+
+// Fields computed separately in single precision: 59.9999 s shows as 0:00:60.000. A time
+// whose hours an int cannot hold shows the last (or first) time the stamp can show; NaN as 0.
+stamp_fields stamp_of(float t) {
+    if (std::isnan(t)) t = 0.0f;
+    const float hours = std::trunc(t / 3600.0f);
+    if (hours >= 2147483648.0f) return {INT_MAX, 59, 59.999f};
+    if (hours < -2147483648.0f) return {INT_MIN, -59, -59.999f};
+    const int h = static_cast<int>(hours);
+    // The two terms round apart at large times, never by more than an int holds.
+    const double m = std::clamp(static_cast<double>(std::trunc(t / 60.0f)) - h * 60.0, double{INT_MIN},
+                                double{INT_MAX});
+    const int minutes = static_cast<int>(m);
+    return {h, minutes, t - static_cast<float>(h) * 3600.0f - static_cast<float>(minutes) * 60.0f};
 }
 
-void write_location_lines(lua_State* L, std::string& prefix) {
+float network_time() { return g_network_time_ref ? SKVGetDataf(g_network_time_ref) : 0.0f; }
+
+std::string prefix_at(float t, char level) {
+    const stamp_fields f = stamp_of(t);
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "%d:%02d:%06.3f %c/LUA: ", f.hours, f.minutes, static_cast<double>(f.seconds),
+                  level);
+    return prefix;
+}
+
+void write_location_lines(lua_State* L, float t, std::string& prefix) {
     lua_Debug ar;
     for (int level = 0; lua_getstack(L, level, &ar); ++level) {
-        if (level == 0) prefix = log_prefix('E');
+        if (level == 0) prefix = prefix_at(t, 'E');
         lua_getinfo(L, "nSl", &ar);
         const char* indent = level == 0 ? "" : " -> ";
         char line[line_buffer_size];
@@ -59,21 +87,18 @@ void write_location_lines(lua_State* L, std::string& prefix) {
 }
 }  // namespace
 
-std::string log_prefix(char level) {
-    float t = g_network_time_ref ? SKVGetDataf(g_network_time_ref) : 0.0f;
-    // Fields computed separately in single precision: 59.9999 s shows as 0:00:60.000.
-    int hours = static_cast<int>(t / 3600.0f);
-    int minutes = static_cast<int>(t / 60.0f) - hours * 60;
-    float seconds = t - static_cast<float>(hours) * 3600.0f - static_cast<float>(minutes) * 60.0f;
-    char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "%d:%02d:%06.3f %c/LUA: ", hours, minutes, static_cast<double>(seconds),
-                  level);
-    return prefix;
+const char* level_source(const lua_Debug& ar) {
+    const char* source = (ar.source && ar.source[0] == '=') ? ar.source + 1 : ar.short_src;
+    return source[0] ? source : "memory";
 }
 
+std::string log_prefix(char level) { return prefix_at(network_time(), level); }
+
 int log_message(lua_State* L, const char* format, ...) {
-    std::string prefix = log_prefix('I');
-    if (L) write_location_lines(L, prefix);
+    // One time for every line of the entry.
+    const float t = network_time();
+    std::string prefix = prefix_at(t, 'I');
+    if (L) write_location_lines(L, t, prefix);
 
     char message[line_buffer_size];
     va_list args;

@@ -3,6 +3,7 @@
 #include "core/file_buffer.h"
 #include "core/global_lookup.h"
 #include "core/lua_call.h"
+#include "core/repeated_errors.h"
 #include "core/script_guard.h"
 #include "core/window_hooks.h"
 #include "hostapi/callback_purge.h"
@@ -34,6 +35,7 @@ void module::close_state() {
         lua_close(L);
     }
     L = nullptr;
+    flush_repeated_errors(this);  // with what the finalizers raised while the state closed
     // Once the state is closed: the ends run the commands' other handlers, and none of this
     // module's is left to run, nor can its closing code begin a command after this.
     cmd_end_held_by(closed);

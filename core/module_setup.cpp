@@ -3,6 +3,7 @@
 
 #include "core/error_text.h"
 #include "core/file_buffer.h"
+#include "core/finalizer_errors.h"
 #include "core/global_lookup.h"
 #include "core/log.h"
 #include "core/lua_call.h"
@@ -34,6 +35,7 @@ module::module(const std::string& folder, const std::string& init_script_path, c
     }
     fill_state_slots(L, this);
     luaL_openlibs(L);
+    install_finalizer_error_handler(L);
     push_slot(L, slot_module);
     lua_setglobal(L, "__module_ptr");
     log_message(L, "Running %s\n", name_.c_str());

@@ -3,6 +3,8 @@
 // bystander module keeps working, and the log stays readable.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -52,6 +54,67 @@ TEST(FinalizerErrors, NeverReachTheHost) {
     // Repeats are counted rather than written out again.
     EXPECT_LT(count_of(log, "traceback: "), 400u) << log.substr(0, 3000);
     EXPECT_LT(log.size(), 1000000u);
+}
+
+// Module a's finalizer fails at every frame's collection, and once more as its state closes;
+// module b's three only as its state closes.
+const char* const failing_in_frames = R"(
+local function gc_fails() error("finalizer broke") end
+keep = newproxy(true)
+getmetatable(keep).__gc = gc_fails
+function after_physics()
+    getmetatable(newproxy(true)).__gc = gc_fails
+    collectgarbage()
+end
+)";
+const char* const failing_at_close = R"(
+keep = {}
+for i = 1, 3 do
+    keep[i] = newproxy(true)
+    getmetatable(keep[i]).__gc = function() error("closing broke") end
+end
+)";
+
+const std::string a_entry =
+    "I/LUA: ERROR in finalizer of scripts/a/a.lua: [string \"scripts/a/a.lua\"]:2: finalizer broke\n";
+const std::string b_entry =
+    "I/LUA: ERROR in finalizer of scripts/b/b.lua: [string \"scripts/b/b.lua\"]:5: closing broke\n";
+
+std::string counted(const char* module, const char* where, int times) {
+    return std::string("ERROR in finalizer of scripts/") + module + "/" + module + ".lua: the error '[string \"scripts/" +
+           module + "/" + module + ".lua\"]:" + where + "' came again, " + std::to_string(times) + " times in all\n";
+}
+
+TEST(FinalizerErrors, GoToTheHostLogUnderTheirModuleOnceThenCounted) {
+    testing::internal::CaptureStderr();
+    plugin_fixture plane{{{"a", failing_in_frames}, {"b", failing_at_close}}};
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(20);
+    std::string log = plane.log();
+    EXPECT_EQ(count_of(log, a_entry), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("a", "2: finalizer broke", 10)), 1u) << log;
+    EXPECT_EQ(count_of(log, "closing broke"), 0u) << log;
+
+    // Reloaded: the states close, the new ones begin afresh.
+    plane.clear_log();
+    ASSERT_TRUE(skv_host::click_menu("Plugins/Plane/Reload Scripts"));
+    log = plane.log();
+    EXPECT_EQ(count_of(log, counted("a", "2: finalizer broke", 21)), 1u) << log;
+    EXPECT_EQ(count_of(log, "finalizer broke\n"), 0u) << log;
+    EXPECT_EQ(count_of(log, b_entry), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 3)), 1u) << log;
+
+    plane.clear_log();
+    plane.stop();
+    log = plane.log();
+    EXPECT_EQ(count_of(log, a_entry), 1u) << log;
+    EXPECT_EQ(count_of(log, "came again"), 1u) << log;
+    EXPECT_EQ(count_of(log, b_entry), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 3)), 1u) << log;
+
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(errors, "ERROR in finalizer"), 0u) << errors;
 }
 
 }  // namespace

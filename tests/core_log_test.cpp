@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/log.h"
@@ -44,6 +45,25 @@ TEST_F(Log, PrefixFieldsAreComputedSeparately) {
         EXPECT_EQ(log_prefix('I'), c.prefix) << c.time;
     }
     EXPECT_EQ(log_prefix('E'), "0:00:00.000 E/LUA: ");
+}
+
+// Past what an int of hours holds the stamp shows its last (or first) time; NaN reads as 0.
+TEST_F(Log, PrefixFieldsSaturate) {
+    const prefix_case cases[] = {
+        {1e308, "2147483647:59:59.999 I/LUA: "},
+        {-1e308, "-2147483648:-59:-59.999 I/LUA: "},
+        {1e13, "2147483647:59:59.999 I/LUA: "},
+        {std::numeric_limits<double>::infinity(), "2147483647:59:59.999 I/LUA: "},
+        {std::numeric_limits<double>::quiet_NaN(), "0:00:00.000 I/LUA: "},
+        {-3725.5, "-1:-2:-5.500 I/LUA: "},
+    };
+    for (const prefix_case& c : cases) {
+        set_time(c.time);
+        EXPECT_EQ(log_prefix('I'), c.prefix) << c.time;
+    }
+    // Minutes past what an int holds, hours within: no field overflows.
+    set_time(137438953472.0);  // 2^37 s
+    EXPECT_EQ(log_prefix('I').substr(0, 9), "38177488:") << log_prefix('I');
 }
 
 TEST_F(Log, NoNetworkTimeHandleReadsZero) {

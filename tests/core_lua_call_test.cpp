@@ -125,7 +125,12 @@ int call_with_vars_from_script(lua_State* L) {
 
 TEST_F(LuaCall, WithVarsInsideAScriptCallReportsEveryFailure) {
     lua_register(L, "call_with_vars", call_with_vars_from_script);
-    luaL_dostring(L, "function setup_callback_var(name) error('no ' .. name) end");
+    // Each on a line of its own: a second failure at one place would only be counted.
+    luaL_dostring(L,
+                  "function setup_callback_var(name)\n"
+                  "  if name == 'SIM_PERIOD' then error('no ' .. name) end\n"
+                  "  error('no ' .. name)\n"
+                  "end");
     ASSERT_EQ(luaL_dostring(L, "balanced = call_with_vars('not a handler')"), 0);
     EXPECT_EQ(got("balanced"), "true");
     EXPECT_EQ(got("got[1]"), "inner");

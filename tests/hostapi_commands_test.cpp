@@ -146,7 +146,10 @@ TEST_F(Commands, FilterFailureAfterTheModulePointerIsGoneIsStillReported) {
 TEST_F(Commands, ErrorsOfFunctionsFiredFromAScriptCallAreReported) {
     start(R"(
         local cmd = RavloFindCommand("t/cmd")
-        RavloReplaceCommand(cmd, function(phase) error("main broke " .. phase) end)
+        RavloReplaceCommand(cmd, function(phase)
+            if phase == 0 then error("main broke 0") end  -- a place of its own: not only counted
+            error("main broke " .. phase)
+        end)
         RavloFilterCommand(cmd, function() error("filter broke") end)
     )");
     EXPECT_EQ(run_lua(R"(RavloCommandOnce(RavloFindCommand("t/cmd")) after = "reached")"), "");

@@ -157,11 +157,14 @@ TEST_F(ScriptWindows, AClosedWindowsHandleNeverNamesALaterWindow) {
     lua_pushlightuserdata(L, const_cast<flwnd::FloatingWindow*>(window));
     lua_setglobal(L, "at_its_address");
 
+    // Each handle's calls on a line of their own: a refusal at a place already seen is only counted.
+    std::string line;
     for (const char* stale : {"old", "at_its_address"}) {
         SCOPED_TRACE(stale);
         plane.clear_log();
         const std::string h = stale;
-        EXPECT_EQ(run_lua("float_wnd_set_title(" + h + ", 'Hijacked') float_wnd_set_ondraw(" + h +
+        line += "\n";
+        EXPECT_EQ(run_lua(line + "float_wnd_set_title(" + h + ", 'Hijacked') float_wnd_set_ondraw(" + h +
                           ", function() print('hijacked') end) float_wnd_destroy(" + h + ")"),
                   "");
         EXPECT_EQ(count_of(plane.log(), "Error: Wrong parameters passed to float_wnd_set_title\n"), 1u) << plane.log();

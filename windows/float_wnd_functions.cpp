@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/log.h"
+#include "core/refusals.h"
 #include "imgui_bindings/lua_numbers.h"
 #include "windows/imgui_window.h"
 #include "windows/saturated_int.h"
@@ -15,9 +15,9 @@ namespace flwnd {
 
 namespace {
 
-// The check texts are data: never a format.
+// The check texts are data: never a format. A call refused again at the same place is counted.
 int Refuse(lua_State* L, const char* text) {
-    log_message(L, "%s\n", text);
+    log_refusal(L, text);
     return 0;
 }
 

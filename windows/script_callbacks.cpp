@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
+#include "core/refusals.h"
 #include "windows/imgui_assert.h"
 #include "windows/script_state.h"
 #include "windows/script_windows.h"
@@ -32,7 +33,7 @@ void CallScript(const CallbackGetter& getter, const char* format, A... arguments
     call_lua_fmt(L, error_handler_index_for_state(L), format, arguments...);
 }
 
-void LogAsData(lua_State* L, const char* text) { log_message(L, "%s\n", text); }
+void LogAsData(lua_State* L, const char* text) { log_refusal(L, text); }
 
 }  // namespace
 
