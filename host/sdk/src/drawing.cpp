@@ -93,6 +93,7 @@ void draw_away_windows(const std::vector<window_rec*>& order) {
     for (window_rec* w : order) {
         if ((w = still_drawn(w, false)) == nullptr) continue;
         const window_rect space = plain_geometry(*w);
+        if (space.width() < 1 || space.height() < 1) continue;  // nothing to draw into
         if (!bind_scratch(std::max(space.width(), s.screen_width), std::max(space.height(), s.screen_height))) continue;
         set_view_datarefs(s, space.width(), space.height());
         clear_target();
