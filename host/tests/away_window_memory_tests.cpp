@@ -2,29 +2,14 @@
 // not pay a desktop's worth of Mesa buffers for each of those frames.
 #include <GL/osmesa.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "resident_memory.h"
 #include "window_probe.h"
 
 namespace {
 
 using test_host::open_probe;
 using test_host::probe_window;
-
-// The process's resident memory, from the kernel's own count.
-long resident_mb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
-        std::istringstream fields(line.substr(6));
-        long kb = 0;
-        fields >> kb;
-        return kb / 1024;
-    }
-    return -1;
-}
+using test_host::resident_mb;
 
 enum class away { vr, popped_out };
 
