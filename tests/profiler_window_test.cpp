@@ -55,6 +55,11 @@ protected:
         }
         return false;
     }
+    // A first sample may land on another line of the module: fly until one lands on the site.
+    bool fly_until_sampled_at(const module& m, const std::string& site) {
+        for (int frame = 0; frame < 2000 && !m.samples.count(site); ++frame) plane.run_frames(1);
+        return m.samples.count(site) != 0;
+    }
     void pick_hot() {
         screen.click(calm_name);  // the module list shows the selected module
         screen.click(hot_name);
@@ -106,8 +111,10 @@ TEST_F(ProfilerWindow, PickingAnotherModuleWhileSamplingMovesTheSamplingToIt) {
     EXPECT_EQ(s_profiled_index, 1);
     EXPECT_EQ(logged("Lua profiler stopped in scripts/calm/calm.lua\n"), 1u) << plane.log();
     EXPECT_EQ(logged("Lua profiler started in scripts/hot/hot.lua\n"), 1u) << plane.log();
-    ASSERT_TRUE(fly_until_sampled(hot()));
-    EXPECT_TRUE(hot().samples.count(hot_call_site)) << testing::PrintToString(hot().samples.size());
+    // Until the move calm was sampled too, and a loaded machine may have caught it in its
+    // few instructions; from the move on it gains nothing.
+    calm().samples.clear();
+    ASSERT_TRUE(fly_until_sampled_at(hot(), hot_call_site)) << testing::PrintToString(hot().samples.size());
     EXPECT_TRUE(calm().samples.empty());
     screen.frames(1);
     EXPECT_TRUE(screen.shows(hot_call_site));
@@ -247,7 +254,7 @@ TEST_P(ProfilerReload, SamplingMovesToTheNewModuleAtTheSameIndex) {
     EXPECT_EQ(logged("Lua profiler started in scripts/hot/hot.lua\n"), 2u) << plane.log();
     EXPECT_EQ(s_profiled_module, &hot());
     EXPECT_TRUE(hot().samples.empty());
-    ASSERT_TRUE(fly_until_sampled(hot()));
+    ASSERT_TRUE(fly_until_sampled_at(hot(), hot_call_site));
     EXPECT_EQ(logged("Lua profiler started"), 2u) << plane.log();
     if (window_open) {
         screen.frames(1);

@@ -2,6 +2,8 @@
 // graphics-state switches.
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "display.h"
 #include "windows.h"
 
@@ -82,13 +84,17 @@ void draw_desktop_windows(const std::vector<window_rec*>& order) {
     }
 }
 
-// Popped-out and VR windows draw into a buffer of their own size, which nobody looks at.
+// Popped-out and VR windows draw into a buffer of their own, which nobody looks at, from its
+// bottom-left corner. It is never smaller than the desktop: Mesa makes its buffers anew at
+// every change of size and lets go of the old ones only much later, so a window of another
+// size than the desktop would cost it a desktop's buffers every frame.
 void draw_away_windows(const std::vector<window_rec*>& order) {
     host_state& s = state();
     for (window_rec* w : order) {
         if ((w = still_drawn(w, false)) == nullptr) continue;
         const window_rect space = plain_geometry(*w);
-        if (!bind_scratch(space.width(), space.height())) continue;
+        if (space.width() < 1 || space.height() < 1) continue;  // nothing to draw into
+        if (!bind_scratch(std::max(space.width(), s.screen_width), std::max(space.height(), s.screen_height))) continue;
         set_view_datarefs(s, space.width(), space.height());
         clear_target();
         host_2d_state();

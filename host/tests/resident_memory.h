@@ -1,0 +1,28 @@
+// The test process's resident memory, from the kernel's own count: for checks that memory
+// stays flat over many frames.
+#ifndef SKV_RESIDENT_MEMORY_H
+#define SKV_RESIDENT_MEMORY_H
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace test_host {
+
+// In MB; -1 when the kernel does not say.
+inline long resident_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        long kb = 0;
+        fields >> kb;
+        return kb / 1024;
+    }
+    return -1;
+}
+
+}  // namespace test_host
+
+#endif
