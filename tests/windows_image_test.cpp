@@ -283,8 +283,9 @@ TEST_F(ImageTextures, ImagesWiderOrTallerThanATextureCanBeAreRefused) {
     auto loaded = [&](const char* name) {
         return "select('#', float_wnd_load_image(" + lua_text(folder / name) + "))";
     };
-    ASSERT_EQ(run_lua("wide = " + loaded("wide.bmp") + " tall = " + loaded("tall.tga") + " widest = " +
-                      loaded("widest.bmp") + " tallest = " + loaded("tallest.tga")),
+    // One line each: a refusal repeated from one line is counted, not written again.
+    ASSERT_EQ(run_lua("wide = " + loaded("wide.bmp") + "\ntall = " + loaded("tall.tga") + "\nwidest = " +
+                      loaded("widest.bmp") + "\ntallest = " + loaded("tallest.tga")),
               "");
     EXPECT_EQ(global_number("wide"), 0);
     EXPECT_EQ(global_number("tall"), 0);
