@@ -15,15 +15,9 @@
 #include "imgui_bindings/key_repeat.h"
 #include "imgui_bindings/style_values.h"
 #include "imgui_bindings/table_settings.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -55,7 +49,7 @@ std::vector<std::vector<std::string>> TableUnder(const std::string& document, co
 
 const std::vector<std::vector<std::string>>& NarrowedValues() {
     static const std::vector<std::vector<std::string>> table =
-        TableUnder(ReadText(RAVLO_SOURCE_DIR "/docs/imgui.md"), "### Values narrowed");
+        TableUnder(ravlo_test::read_file(RAVLO_SOURCE_DIR "/docs/imgui.md"), "### Values narrowed");
     return table;
 }
 

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "tests/support/current_gl_context.h"
+
 namespace {
 
 constexpr int width = 320;
@@ -28,30 +30,6 @@ GLuint upload_font_atlas() {
     ImGui::GetIO().Fonts->SetTexID(static_cast<ImTextureID>(tex));
     return tex;
 }
-
-// The stand-in host's context may be current on this thread, and the host makes it current
-// again only when it changes buffers: left with none, its next OpenGL calls reach nothing.
-class KeepsTheCurrentMesaContext {
-public:
-    KeepsTheCurrentMesaContext() : context_(OSMesaGetCurrentContext()) {
-        if (context_ == nullptr) return;
-        GLint format = 0;
-        OSMesaGetIntegerv(OSMESA_TYPE, &type_);
-        OSMesaGetColorBuffer(context_, &width_, &height_, &format, &buffer_);
-    }
-    ~KeepsTheCurrentMesaContext() {
-        if (context_ != nullptr) OSMesaMakeCurrent(context_, buffer_, static_cast<GLenum>(type_), width_, height_);
-    }
-    KeepsTheCurrentMesaContext(const KeepsTheCurrentMesaContext&) = delete;
-    KeepsTheCurrentMesaContext& operator=(const KeepsTheCurrentMesaContext&) = delete;
-
-private:
-    OSMesaContext context_;
-    void* buffer_ = nullptr;
-    GLint type_ = GL_UNSIGNED_BYTE;
-    GLint width_ = 0;
-    GLint height_ = 0;
-};
 
 // Just enough fixed-function drawing to see ImGui's triangles land in the buffer.
 void draw(const ImDrawData* data) {
@@ -85,7 +63,7 @@ void draw(const ImDrawData* data) {
 }  // namespace
 
 TEST(Toolchain, ImGuiFrameRendersIntoOffscreenContext) {
-    const KeepsTheCurrentMesaContext host_context;
+    const ravlo_test::kept_gl_context host_context;  // the stand-in host's, when current here
     OSMesaContext ctx = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
     ASSERT_NE(ctx, nullptr);
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 0);

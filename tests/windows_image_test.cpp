@@ -10,7 +10,7 @@
 
 #include "tests/support/bounded_run.h"
 #include "tests/support/module_lua.h"
-#include "tests/support/no_gl_context.h"
+#include "tests/support/current_gl_context.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/window_scripts.h"
 
