@@ -267,6 +267,52 @@ TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Run-length HDR scanlines of 8 pixels: the signature, the width, then each of the four
+// components as one run of 8.
+std::string hdr_row() {
+    std::string row("\x02\x02\x00\x08", 4);
+    for (int component = 0; component < 4; ++component) row += std::string("\x88\x40", 2);
+    return row;
+}
+
+struct hdr_runs_case {
+    const char* label;
+    std::string contents;
+    bool loads;
+};
+
+// The decoder reads zero counts past the end of a file and fills nothing with them: a file
+// that ends inside its runs would never finish decoding. Each case runs in a child with a
+// time limit, so a regression fails instead of hanging.
+TEST_F(ImageTextures, AnHdrFileThatEndsInsideItsRunsIsRefused) {
+    const hdr_runs_case cases[] = {
+        {"whole", hdr(8, 2) + hdr_row() + hdr_row(), true},
+        // A zero count fills nothing but is read like any other byte.
+        {"with_zero_counts", hdr(8, 1) + std::string("\x02\x02\x00\x08\x00\x88\x40\x00\x88\x40\x88\x40\x88\x40", 14), true},
+        {"ending_after_one_component", hdr(8, 2) + hdr_row() + std::string("\x02\x02\x00\x08\x88\x40", 6), false},
+        {"ending_inside_a_literal_run", hdr(8, 1) + std::string("\x02\x02\x00\x08\x08\x01\x02", 7), false},
+        {"ending_at_its_last_component", hdr(8, 1) + hdr_row().substr(0, 10), false},
+    };
+    fly("");
+    for (const hdr_runs_case& c : cases) {
+        const std::filesystem::path path = image().parent_path() / (std::string(c.label) + ".hdr");
+        ravlo_test::write_file(path, c.contents);
+        plane.clear_log();
+        const std::string found = ravlo_test::run_bounded(
+            [&] {
+                if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
+                if (global_number("n") != (c.loads ? 1 : 0)) return c.loads ? "not loaded" : "a texture was made";
+                if (c.loads) return plane.log().find("Error") == std::string::npos ? "" : "an error was logged";
+                return count_of(plane.log(), refusal("file ends inside the run-length pixel data of its HDR image",
+                                                     path)) == 1
+                           ? ""
+                           : "not refused";
+            },
+            20);
+        EXPECT_EQ(found, "") << c.label << "\n" << plane.log();
+    }
+}
+
 // One side past the context's largest texture is refused, the file complete; one at the
 // limit loads, either way.
 TEST_F(ImageTextures, ImagesWiderOrTallerThanATextureCanBeAreRefused) {

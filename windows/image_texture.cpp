@@ -9,6 +9,7 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
+#include "windows/hdr_runs.h"
 #include "windows/image_cost.h"
 #include "windows/image_file.h"
 #include "windows/image_layout.h"
@@ -61,6 +62,7 @@ int LoadImageTexture(lua_State* L, const std::string& path) {
     if (!image.file) Refuse(image.refusal);
     const bool size_known = CheckClaimedPixelData(image);
     RefuseCostlyImage(image, size_known);
+    if (!HdrRunsEndInTheFile(image.file.get())) Refuse("file ends inside the run-length pixel data of its HDR image");
     std::FILE* file = image.file.get();
     std::rewind(file);
     int width = 0;
