@@ -14,10 +14,15 @@ std::string error_text(lua_State* L, int idx) {
     }
 }
 
+namespace {
+std::string type_text(lua_State* L, int idx) {
+    return std::string("(error object is a ") + luaL_typename(L, idx) + " value)";
+}
+}  // namespace
+
 std::string error_text_or_type(lua_State* L, int idx) {
     const int type = lua_type(L, idx);
-    if (type == LUA_TSTRING || type == LUA_TNUMBER) return error_text(L, idx);
-    return std::string("(error object is a ") + lua_typename(L, type) + " value)";
+    return type == LUA_TSTRING || type == LUA_TNUMBER ? error_text(L, idx) : type_text(L, idx);
 }
 
 namespace {
@@ -41,5 +46,6 @@ void push_error_value_text(lua_State* L, int idx) {
         return;
     }
     if (push_tostring_text(L, idx)) return;
-    lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, idx));
+    const std::string text = type_text(L, idx);
+    lua_pushlstring(L, text.data(), text.size());
 }

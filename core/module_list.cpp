@@ -57,5 +57,5 @@ void unload_all_modules() {
     cmd_cleanup_all();
     dref_cleanup_all();
     timer_cleanup_all();
-    flush_repeated_tracebacks();
+    flush_all_repeated_errors();
 }

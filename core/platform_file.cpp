@@ -16,6 +16,8 @@ FILE* open_utf8_path(const std::string& path, const char* mode) {
     return _wfopen(utf8_to_wide(path).c_str(), utf8_to_wide(mode).c_str());
 }
 
+FILE* open_utf8_path_for_reading(const std::string& path) { return open_utf8_path(path, "rb"); }
+
 int64_t regular_file_size(FILE* file) {
     struct _stat64 info;
     if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return -1;
@@ -23,7 +25,9 @@ int64_t regular_file_size(FILE* file) {
 }
 
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr wchar_t replacement_char = 0xFFFD;
@@ -64,6 +68,17 @@ std::wstring utf8_to_wide(const std::string& text) {
 }
 
 FILE* open_utf8_path(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
+// Non-blocking only for the open itself (nor does a terminal become the controlling one);
+// reading then waits as usual.
+FILE* open_utf8_path_for_reading(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    const int flags = fcntl(descriptor, F_GETFL);
+    FILE* file = flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : fdopen(descriptor, "rb");
+    if (file == nullptr) close(descriptor);
+    return file;
+}
 
 int64_t regular_file_size(FILE* file) {
     struct stat info;

@@ -69,6 +69,6 @@ void flush_repeated_errors(const module* owner) {
     for (seen_place& seen : places) report_repeats(seen);
 }
 
-void flush_repeated_tracebacks() {
+void flush_all_repeated_errors() {
     while (!g_seen.empty()) flush_repeated_errors(g_seen.begin()->first);
 }

@@ -23,4 +23,4 @@ bool first_time_at(const log_place& place, const char* text);
 // Writes the counts of the module's places not yet written and forgets its places.
 void flush_repeated_errors(const module* owner);
 // The same for every owner.
-void flush_repeated_tracebacks();
+void flush_all_repeated_errors();

@@ -3,7 +3,6 @@
 // module began does not outlive the module.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,27 +11,7 @@
 
 namespace {
 
-using ravlo_test::temp_folder;
-using ravlo_test::write_file;
-
-struct module_code {
-    const char* name;
-    const char* code;
-};
-
-// "Plane" with the plug-in in its folder (so its menu exists) and the given modules.
-ravlo_test::skyvard_run fly(const std::vector<module_code>& modules, const std::string& steps) {
-    temp_folder work;
-    const std::filesystem::path aircraft = work.path() / "Plane";
-    write_file(aircraft / "Plane.model", "Plane\n");
-    write_file(aircraft / "plugins" / "ravlo" / "init.lua", ravlo_test::default_init_lua);
-    for (const module_code& each : modules)
-        write_file(aircraft / "plugins" / "ravlo" / "scripts" / each.name / (std::string(each.name) + ".lua"),
-                   each.code);
-    const std::filesystem::path scenario = work.path() / "reload.scenario";
-    write_file(scenario, steps);
-    return ravlo_test::run_skyvard(aircraft, "Plane.model", "--scenario '" + scenario.string() + "'");
-}
+using ravlo_test::fly_scenario;
 
 // The log after the line a scenario's `log TEXT` step wrote.
 std::string log_after(const std::string& log, const std::string& marker) {
@@ -68,7 +47,7 @@ const between_case between_cases[] = {
 class WaitingReload : public testing::TestWithParam<between_case> {};
 
 TEST_P(WaitingReload, IsDroppedByAReloadOrAnAircraftChangeInBetween) {
-    const auto run = fly({{"a", asking_module}}, std::string(R"(
+    const auto run = fly_scenario({{"a", asking_module}}, std::string(R"(
 message 102 0
 message 103
 frames 2
@@ -86,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaitingReload, testing::ValuesIn(between_cases),
 
 TEST(WaitingReload, StillRunsWhenNothingCameBetween) {
     // The request itself still works: the next frame rebuilds the module.
-    const auto run = fly({{"a", asking_module}}, R"(
+    const auto run = fly_scenario({{"a", asking_module}}, R"(
 message 102 0
 message 103
 frames 2
@@ -101,7 +80,7 @@ expect t/value 0
 TEST(ReloadOnFlightChange, ItsEventsCannotAskForAnotherReload) {
     // flight_start asks every time; the reload on flight change sends it after the reload
     // has returned, and that request belongs to the reload as much as the menu reload's does.
-    const auto run = fly({{"a", R"(
+    const auto run = fly_scenario({{"a", R"(
 value = RavloCreateDataRef("t/value", "number", "yes")
 RavloReloadOnFlightChange()
 function flight_start() RavloCommandOnce(RavloFindCommand("tarnel/ravlo/reload_all_scripts")) end
@@ -141,7 +120,7 @@ const going_case going_cases[] = {
 class HeldCommand : public testing::TestWithParam<going_case> {};
 
 TEST_P(HeldCommand, EndsWhenTheModuleThatBeganItGoes) {
-    const auto run = fly({{"a", holding_module}}, std::string(R"(
+    const auto run = fly_scenario({{"a", holding_module}}, std::string(R"(
 message 102 0
 message 103
 frames 1
@@ -163,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldCommand, testing::ValuesIn(going_cases),
 
 TEST(HeldCommand, EndsWhenTheModuleThatBeganItFailsToSetUp) {
     // "b" begins the command of "a" and fails in its main chunk; "a" lives on and sees the end.
-    const auto run = fly({{"a", R"(
+    const auto run = fly_scenario({{"a", R"(
 local held = RavloCreateCommand("t/held", "held by a script")
 RavloWrapCommand(held, function(phase) print("a: t/held " .. phase) end, function() end)
 )"},
@@ -181,7 +160,7 @@ expect-log "a: t/held 2"
 
 TEST(HeldCommand, StaysHeldWhileAnotherModuleThatBeganItLives) {
     // "a" and "b" both begin it; "b" fails to set up, and the press is still "a"'s to end.
-    const auto run = fly({{"a", R"(
+    const auto run = fly_scenario({{"a", R"(
 local held = RavloCreateCommand("t/held", "held by a script")
 RavloWrapCommand(held, function(phase) print("a: t/held " .. phase) end, function() end)
 RavloCommandStart(held)

@@ -55,7 +55,7 @@ class RepeatedTraceback : public testing::TestWithParam<repeat_case> {};
 
 TEST_P(RepeatedTraceback, IsCountedAndTheCountWrittenAtItsTimes) {
     plugin_fixture host;  // a fresh host log
-    flush_repeated_tracebacks();
+    flush_all_repeated_errors();
     skv_host::clear_log();
 
     log_reader reader;
@@ -67,7 +67,7 @@ TEST_P(RepeatedTraceback, IsCountedAndTheCountWrittenAtItsTimes) {
             reader.take(std::to_string(++call), written);
         }
     }
-    flush_repeated_tracebacks();
+    flush_all_repeated_errors();
     reader.take("unload", written);
     EXPECT_EQ(written, GetParam().written);
 }

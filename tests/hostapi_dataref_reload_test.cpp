@@ -216,16 +216,7 @@ std::string reload_scenario() {
 }
 
 TEST(SharedAcrossReloadsInSkyvard, HostExpectsAndWritesTheOwnersValues) {
-    ravlo_test::temp_folder work;
-    const std::filesystem::path aircraft = work.path() / "Plane";
-    const std::filesystem::path scripts = aircraft / "plugins" / "ravlo" / "scripts";
-    ravlo_test::write_file(aircraft / "Plane.model", "Plane\n");
-    ravlo_test::write_file(aircraft / "plugins" / "ravlo" / "init.lua", ravlo_test::default_init_lua);
-    ravlo_test::write_file(scripts / "a_user" / "a_user.lua", user_script);
-    ravlo_test::write_file(scripts / "b_owner" / "b_owner.lua", owner_script);
-    const std::filesystem::path scenario = work.path() / "reloads.scenario";
-    ravlo_test::write_file(scenario, reload_scenario());
-    const auto run = ravlo_test::run_skyvard(aircraft, "Plane.model", "--scenario '" + scenario.string() + "'");
+    const auto run = ravlo_test::fly_scenario({{"a_user", user_script}, {"b_owner", owner_script}}, reload_scenario());
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(run.log.find("ERROR"), std::string::npos) << run.log;
 }

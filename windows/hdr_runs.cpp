@@ -73,13 +73,22 @@ bool ComponentEnds(Bytes& in, long width) {
     return true;
 }
 
+// The decoder's own test, by the first bytes alone: other files are not read further.
+bool HasHdrSignature(std::FILE* file) {
+    char head[11] = {};
+    const size_t read = std::fread(head, 1, sizeof head, file);
+    return (read == 11 && std::memcmp(head, "#?RADIANCE\n", 11) == 0) ||
+           (read >= 7 && std::memcmp(head, "#?RGBE\n", 7) == 0);
+}
+
 }  // namespace
 
 bool HdrRunsEndInTheFile(std::FILE* file) {
     std::rewind(file);
+    if (!HasHdrSignature(file)) return true;
+    std::rewind(file);
     Bytes in(file);
-    const std::string signature = Token(in);
-    if (signature != "#?RADIANCE" && signature != "#?RGBE") return true;
+    Token(in);  // the signature
     while (!Token(in).empty()) {
     }
     long width = 0;

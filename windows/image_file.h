@@ -3,23 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
+
+#include "core/platform_file.h"
 
 namespace flwnd {
 
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 struct ImageFile {
-    std::unique_ptr<std::FILE, FileClose> file;  // null when refused
-    uint64_t size = 0;                           // of the file that was opened
-    std::string refusal;                         // why it was refused
+    unique_file file;     // null when refused
+    uint64_t size = 0;    // of the file that was opened
+    std::string refusal;  // why it was refused
 };
 
-// The path goes to the C runtime as it is.
 ImageFile OpenImageFile(const std::string& path);
 
 }  // namespace flwnd

@@ -9,7 +9,6 @@ namespace {
 
 using test_host::open_probe;
 using test_host::probe_window;
-using test_host::resident_mb;
 
 enum class away { vr, popped_out };
 
@@ -56,12 +55,10 @@ TEST_P(away_window_memory, the_away_window_draws_into_buffers_of_the_desktops_si
 TEST_P(away_window_memory, hundreds_of_frames_keep_the_resident_memory_flat) {
     probe_window p{"away"};
     send_away(p);
-    for (int frame = 0; frame < 100; ++frame) skv_host::run_frame();
-    const long before = resident_mb();
-    for (int frame = 0; frame < 300; ++frame) skv_host::run_frame();
-    const long after = resident_mb();
-    ASSERT_GT(before, 0);
-    EXPECT_LT(after - before, 400) << before << " MB at frame 100, " << after << " MB at frame 400";
+    const test_host::memory_growth memory = test_host::growth_over_frames(100, 300);
+    ASSERT_GT(memory.before_mb, 0);
+    EXPECT_LT(memory.after_mb - memory.before_mb, 400)
+        << memory.before_mb << " MB at frame 100, " << memory.after_mb << " MB at frame 400";
     EXPECT_EQ(p.draws, 401);
 }
 

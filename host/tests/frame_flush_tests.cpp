@@ -12,7 +12,6 @@ namespace {
 
 using test_host::open_probe;
 using test_host::probe_window;
-using test_host::resident_mb;
 
 class frame_flush : public test_host::fixture {};
 
@@ -56,13 +55,11 @@ TEST_F(frame_flush, textures_deleted_after_drawing_are_freed_frame_by_frame) {
     };
     skv_host::set_screen_size(320, 240);
     open_probe(p, 0, 100, 100, 0);
-    for (int frame = 0; frame < 20; ++frame) skv_host::run_frame();
-    const long before = resident_mb();
-    for (int frame = 0; frame < 120; ++frame) skv_host::run_frame();
-    const long after = resident_mb();
-    ASSERT_GT(before, 0);
+    const test_host::memory_growth memory = test_host::growth_over_frames(20, 120);
+    ASSERT_GT(memory.before_mb, 0);
     // Kept until the frames go out, the textures took some 550 MB over these frames.
-    EXPECT_LT(after - before, 200) << before << " MB at frame 20, " << after << " MB at frame 140";
+    EXPECT_LT(memory.after_mb - memory.before_mb, 200)
+        << memory.before_mb << " MB at frame 20, " << memory.after_mb << " MB at frame 140";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "skv/host.h"
+
 namespace test_host {
 
 // In MB; -1 when the kernel does not say.
@@ -21,6 +23,19 @@ inline long resident_mb() {
         return kb / 1024;
     }
     return -1;
+}
+
+struct memory_growth {
+    long before_mb;
+    long after_mb;
+};
+
+// The resident memory once `settle` frames have flown, and again after `frames` more.
+inline memory_growth growth_over_frames(int settle, int frames) {
+    for (int frame = 0; frame < settle; ++frame) skv_host::run_frame();
+    const long before = resident_mb();
+    for (int frame = 0; frame < frames; ++frame) skv_host::run_frame();
+    return {before, resident_mb()};
 }
 
 }  // namespace test_host

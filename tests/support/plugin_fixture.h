@@ -265,4 +265,18 @@ inline skyvard_run run_skyvard(const std::filesystem::path& aircraft_folder, con
     return run;
 }
 
+// "Plane", its plug-in in its folder (so its menu exists), with the default init.lua and the
+// given modules, flown by skyvard through the scenario's steps.
+inline skyvard_run fly_scenario(const std::vector<script>& modules, const std::string& steps) {
+    temp_folder work;
+    const std::filesystem::path aircraft = work.path() / "Plane";
+    write_file(aircraft / "Plane.model", "Plane\n");
+    write_file(aircraft / "plugins" / "ravlo" / "init.lua", default_init_lua);
+    for (const script& each : modules)
+        write_file(aircraft / "plugins" / "ravlo" / "scripts" / each.name / (each.name + ".lua"), each.code);
+    const std::filesystem::path scenario = work.path() / "steps.scenario";
+    write_file(scenario, steps);
+    return run_skyvard(aircraft, "Plane.model", "--scenario '" + scenario.string() + "'");
+}
+
 }  // namespace ravlo_test
