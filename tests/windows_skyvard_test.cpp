@@ -12,18 +12,11 @@ namespace {
 
 using ravlo_test::count_of;
 using ravlo_test::temp_folder;
-using ravlo_test::write_file;
 
-// "Plane" in the folder, with one module "w" of the given code, flown by skyvard on an
-// 800 x 600 screen through the scenario.
-ravlo_test::skyvard_run fly_plane(const temp_folder& work, const std::string& module, const std::string& steps) {
-    const std::filesystem::path aircraft = work.path() / "Plane";
-    write_file(aircraft / "Plane.model", "Plane\n");
-    write_file(aircraft / "plugins" / "ravlo" / "init.lua", ravlo_test::default_init_lua);
-    write_file(aircraft / "plugins" / "ravlo" / "scripts" / "w" / "w.lua", module);
-    const std::filesystem::path scenario = work.path() / "windows.scenario";
-    write_file(scenario, steps);
-    return ravlo_test::run_skyvard(aircraft, "Plane.model", "--screen 800x600 --scenario '" + scenario.string() + "'");
+// "Plane" with one module "w" of the given code, flown by skyvard on an 800 x 600 screen
+// through the scenario.
+ravlo_test::skyvard_run fly_plane(const std::string& module, const std::string& steps) {
+    return ravlo_test::fly_scenario({{"w", module}}, steps, "--screen 800x600");
 }
 
 // On an 800 x 600 desktop: "Plain" from (20, 20) to (320, 220), a red 40 x 30 patch at its
@@ -96,7 +89,7 @@ TEST(WindowsEndToEnd, AScenarioClicksClosesSwitchesVRAndReloads) {
     const std::filesystem::path shot = work.path() / "shot.png";
     std::string steps = scenario;
     steps.replace(steps.find("SHOT"), 4, shot.string());
-    const auto run = fly_plane(work, module_code, steps);
+    const auto run = fly_plane(module_code, steps);
     ASSERT_EQ(run.exit_code, 0) << run.output << "\n" << run.log;
     EXPECT_EQ(count_of(run.log, "closed Plain"), 1u) << run.log;
     EXPECT_EQ(count_of(run.log, "pressed Go"), 1u) << run.log;
@@ -151,8 +144,7 @@ stop
 )";
 
 TEST(WindowsEndToEnd, APressWhereThePointerWasNotSwitchesATabAndOpensAHeader) {
-    temp_folder work;
-    const auto run = fly_plane(work, header_and_tabs, press_where_the_pointer_was_not);
+    const auto run = fly_plane(header_and_tabs, press_where_the_pointer_was_not);
     EXPECT_EQ(run.exit_code, 0) << run.output << "\n" << run.log;
     EXPECT_EQ(run.log.find("Lua imgui error"), std::string::npos) << run.log;
 }

@@ -266,8 +266,9 @@ inline skyvard_run run_skyvard(const std::filesystem::path& aircraft_folder, con
 }
 
 // "Plane", its plug-in in its folder (so its menu exists), with the default init.lua and the
-// given modules, flown by skyvard through the scenario's steps.
-inline skyvard_run fly_scenario(const std::vector<script>& modules, const std::string& steps) {
+// given modules, flown by skyvard through the scenario's steps; `options` go before them.
+inline skyvard_run fly_scenario(const std::vector<script>& modules, const std::string& steps,
+                                const std::string& options = "") {
     temp_folder work;
     const std::filesystem::path aircraft = work.path() / "Plane";
     write_file(aircraft / "Plane.model", "Plane\n");
@@ -276,7 +277,7 @@ inline skyvard_run fly_scenario(const std::vector<script>& modules, const std::s
         write_file(aircraft / "plugins" / "ravlo" / "scripts" / each.name / (each.name + ".lua"), each.code);
     const std::filesystem::path scenario = work.path() / "steps.scenario";
     write_file(scenario, steps);
-    return run_skyvard(aircraft, "Plane.model", "--scenario '" + scenario.string() + "'");
+    return run_skyvard(aircraft, "Plane.model", options + " --scenario '" + scenario.string() + "'");
 }
 
 }  // namespace ravlo_test
