@@ -11,23 +11,20 @@ namespace {
 constexpr int64_t largest_script_bytes = int64_t{1} << 30;
 }  // namespace
 
-// Only a regular file is read: a folder opens too, and its seek end reports a size near
-// the largest offset, so the size is checked before any buffer is asked for.
+// Only a regular file is read (a folder, a pipe or a device reads as no file), and its size
+// is checked before any buffer is asked for.
 file_buffer::file_buffer(const std::string& path) {
-    FILE* file = open_utf8_path(path, "rb");
-    if (!file) return;
-    const int64_t length = regular_file_size(file);
-    if (length >= 0 && length <= largest_script_bytes) {
-        // new char[0] is a valid pointer, so an empty file reads as valid.
-        data_ = new (std::nothrow) char[static_cast<size_t>(length)];
-        size_ = data_ ? length : 0;
-        if (data_ && std::fread(data_, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
-            delete[] data_;  // a short read is no file content
-            data_ = nullptr;
-            size_ = 0;
-        }
+    const regular_file file = open_regular_file(path);
+    if (!file.file || file.size > largest_script_bytes) return;
+    // new char[0] is a valid pointer, so an empty file reads as valid.
+    const auto length = static_cast<size_t>(file.size);
+    data_ = new (std::nothrow) char[length];
+    size_ = data_ ? file.size : 0;
+    if (data_ && std::fread(data_, 1, length, file.file.get()) != length) {
+        delete[] data_;  // a short read is no file content
+        data_ = nullptr;
+        size_ = 0;
     }
-    std::fclose(file);
 }
 
 file_buffer::~file_buffer() { delete[] data_; }

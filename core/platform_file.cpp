@@ -1,7 +1,16 @@
 #include "core/platform_file.h"
 
-#ifdef _WIN32
 #include <sys/stat.h>
+
+namespace {
+regular_file refused(file_refusal why) {
+    regular_file nothing;
+    nothing.refusal = why;
+    return nothing;
+}
+}  // namespace
+
+#ifdef _WIN32
 #include <windows.h>
 
 std::wstring utf8_to_wide(const std::string& text) {
@@ -12,21 +21,25 @@ std::wstring utf8_to_wide(const std::string& text) {
     return wide;
 }
 
-FILE* open_utf8_path(const std::string& path, const char* mode) {
-    return _wfopen(utf8_to_wide(path).c_str(), utf8_to_wide(mode).c_str());
-}
-
-FILE* open_utf8_path_for_reading(const std::string& path) { return open_utf8_path(path, "rb"); }
-
-int64_t regular_file_size(FILE* file) {
-    struct _stat64 info;
-    if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return -1;
-    return info.st_size;
+regular_file open_regular_file(const std::string& path) {
+    const std::wstring wide = utf8_to_wide(path);
+    struct _stat64 checked;
+    if (_wstat64(wide.c_str(), &checked) != 0) return refused(file_refusal::cannot_open);
+    if ((checked.st_mode & _S_IFMT) != _S_IFREG) return refused(file_refusal::not_regular);
+    unique_file file(_wfopen(wide.c_str(), L"rb"));
+    if (!file) return refused(file_refusal::cannot_open);
+    // No inode number here to compare; what was opened must still be a regular file.
+    struct _stat64 opened;
+    if (_fstat64(_fileno(file.get()), &opened) != 0 || (opened.st_mode & _S_IFMT) != _S_IFREG)
+        return refused(file_refusal::not_regular);
+    regular_file result;
+    result.file = std::move(file);
+    result.size = opened.st_size;
+    return result;
 }
 
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,23 +80,29 @@ std::wstring utf8_to_wide(const std::string& text) {
     return wide;
 }
 
-FILE* open_utf8_path(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
-
-// Non-blocking only for the open itself (nor does a terminal become the controlling one);
-// reading then waits as usual.
-FILE* open_utf8_path_for_reading(const std::string& path) {
+regular_file open_regular_file(const std::string& path) {
+    struct stat checked;
+    if (stat(path.c_str(), &checked) != 0) return refused(file_refusal::cannot_open);
+    if (!S_ISREG(checked.st_mode)) return refused(file_refusal::not_regular);
+    // Should the path name a pipe by now, the open does not wait for its writer; nor does a
+    // terminal become the controlling one.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    const int flags = fcntl(descriptor, F_GETFL);
-    FILE* file = flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : fdopen(descriptor, "rb");
-    if (file == nullptr) close(descriptor);
-    return file;
-}
-
-int64_t regular_file_size(FILE* file) {
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    return info.st_size;
+    if (descriptor < 0) return refused(file_refusal::cannot_open);
+    struct stat opened;
+    const bool same = fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                      opened.st_dev == checked.st_dev && opened.st_ino == checked.st_ino;
+    // Reading then waits as usual.
+    const int flags = same ? fcntl(descriptor, F_GETFL) : -1;
+    const bool blocking = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    FILE* file = blocking ? fdopen(descriptor, "rb") : nullptr;
+    if (file == nullptr) {
+        close(descriptor);
+        return refused(same ? file_refusal::cannot_open : file_refusal::not_regular);
+    }
+    regular_file result;
+    result.file.reset(file);
+    result.size = opened.st_size;
+    return result;
 }
 
 #endif

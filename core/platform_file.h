@@ -8,15 +8,24 @@
 #include <string>
 
 std::wstring utf8_to_wide(const std::string& text);
-FILE* open_utf8_path(const std::string& path, const char* mode);
-// The length in bytes of an open regular file; -1 for anything else (a folder, a device),
-// whose seek end means nothing.
-int64_t regular_file_size(FILE* file);
-// Opens for reading without waiting: opening a named pipe would wait for a writer. Null when
-// it cannot be opened. What was opened may be anything: check it with regular_file_size.
-FILE* open_utf8_path_for_reading(const std::string& path);
 
 struct file_closer {
     void operator()(FILE* file) const { std::fclose(file); }
 };
 using unique_file = std::unique_ptr<FILE, file_closer>;
+
+// Why a path gave no file to read.
+enum class file_refusal { none, cannot_open, not_regular };
+
+struct regular_file {
+    unique_file file;  // null when refused
+    int64_t size = 0;  // of the file that was opened
+    file_refusal refusal = file_refusal::none;
+};
+
+// Opens a regular file for reading by UTF-8 path. A path that names anything else (a folder,
+// a named pipe, a device) is refused without being opened: opening a pipe would wait for a
+// writer, and opening some devices does something of its own. The opened file must still be
+// the file checked, so a path changed in between gives nothing else either. An empty file is
+// a regular file of size 0.
+regular_file open_regular_file(const std::string& path);

@@ -2,8 +2,8 @@
 // memory of its size (Dear ImGui's own reader would take a folder's size as 2^63 - 1). Only a
 // regular file of at most kMaxIniFileBytes is loaded; a path that names anything else (a
 // folder, a pipe, a device) or a larger file loads nothing, as a file that cannot be opened
-// does. The file is opened once, without waiting for a pipe's writer, and what is checked is
-// the file that was opened, so a path changed meanwhile cannot slip anything else in.
+// does. Such a path is not opened at all, and the file opened must be the one checked, so a
+// path changed meanwhile cannot slip anything else in.
 #pragma once
 
 #include <cstdint>

@@ -26,6 +26,7 @@ void PrintTo(const stage_case& c, std::ostream* out) { *out << c.label; }
 const stage_case stage_cases[] = {
     {"init_missing", nullptr, "", "load init script", -1, "(null)"},
     {"init_syntax", "function (", "", "load init script", 3, "[string \"init.lua\"]:1:"},
+    {"init_empty", "", "", "run module", 2, "attempt to call a nil value"},
     {"init_raises", "error('init broke')", "", "run init script", 2,
      "[string \"init.lua\"]:1: init broke\nstack traceback:"},
     {"script_missing", default_init_lua, nullptr, "load module", -1, "(null)"},

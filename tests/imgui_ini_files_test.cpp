@@ -1,5 +1,6 @@
-// The settings files a script loads are checked as they were opened: a path that names a
-// settings file when it is checked and a pipe when it is opened must not hold the frame.
+// The settings files a script loads: only a regular file is opened, an empty one too, and it is
+// checked as it was opened: a path that names a settings file when it is checked and a pipe
+// when it is opened must not hold the frame.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,11 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <optional>
 #include <thread>
 
+#include "imgui_bindings/ini_files.h"
 #include "tests/support/armed_imgui.h"
 #include "tests/support/bounded_run.h"
 #include "tests/support/imgui_test_frame.h"
+#include "tests/support/open_watch.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace {
 
@@ -76,5 +81,47 @@ std::string LoadWhileThePathChanges() {
 TEST(ImguiIniFiles, APathThatBecomesAPipeWhileLoadingHoldsNothing) {
     EXPECT_EQ(ravlo_test::run_bounded(LoadWhileThePathChanges, kSeconds), "");
 }
+
+enum class settings_path { empty_file, folder, pipe, device };
+
+struct settings_case {
+    const char* label;
+    settings_path kind;
+    std::optional<std::string> text;  // what the reader gives
+};
+
+void PrintTo(const settings_case& c, std::ostream* out) { *out << c.label; }
+
+class SettingsFile : public testing::TestWithParam<settings_case> {};
+
+// Only the empty file is opened (and read as no settings); the others are refused unopened, in
+// a child process that must end within seconds, as a pipe would hold the reader for ever.
+TEST_P(SettingsFile, IsReadOnlyWhenRegular) {
+    const settings_case& c = GetParam();
+    const ravlo_test::temp_folder folder;
+    const std::filesystem::path path = folder.path() / "settings.ini";
+    bool watchable = true;
+    switch (c.kind) {
+    case settings_path::empty_file: ravlo_test::write_file(path, ""); break;
+    case settings_path::folder: std::filesystem::create_directory(path); break;
+    case settings_path::pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+    case settings_path::device: watchable = ravlo_test::make_device(path); break;
+    }
+    ravlo_test::open_watch watch(path);
+    const std::string found = ravlo_test::run_bounded(
+        [&]() -> std::string {
+            if (imgui_bind::ReadIniFile(path.c_str()) != c.text) return "not read as expected";
+            return watchable && c.kind != settings_path::empty_file && watch.opened() ? "opened" : "";
+        },
+        10);
+    EXPECT_EQ(found, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsFile,
+                         testing::Values(settings_case{"empty_file", settings_path::empty_file, ""},
+                                         settings_case{"folder", settings_path::folder, std::nullopt},
+                                         settings_case{"pipe", settings_path::pipe, std::nullopt},
+                                         settings_case{"device", settings_path::device, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

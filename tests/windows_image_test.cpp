@@ -11,6 +11,7 @@
 #include "tests/support/bounded_run.h"
 #include "tests/support/module_lua.h"
 #include "tests/support/current_gl_context.h"
+#include "tests/support/open_watch.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/window_scripts.h"
 
@@ -103,6 +104,7 @@ const unloadable_case unloadable_cases[] = {
     {"missing", "missing.png", nullptr, "can't fopen"},
     {"percent_signs_in_the_path", "100%s%n%d.png", nullptr, "can't fopen"},
     {"not_an_image", "notes.png", "these are notes", "unknown image type"},
+    {"empty", "empty.png", "", "unknown image type"},
 };
 
 class UnloadableImages : public ImageTextures, public testing::WithParamInterface<unloadable_case> {};
@@ -378,20 +380,25 @@ TEST_F(ImageTextures, AnImageOfTheWholePixelBudgetLoads) {
     EXPECT_EQ(plane.log().find("Error"), std::string::npos) << plane.log();
 }
 
-// Anything but a regular file is refused before a byte is read: a named pipe without a
-// writer would hold the host waiting for ever, so each load runs in a child process.
+// Anything but a regular file is refused without being opened: a named pipe without a writer
+// would hold the host waiting for ever, so each load runs in a child process; opening a
+// device may do something of its own.
 TEST_F(ImageTextures, OnlyRegularFilesAreRead) {
     fly("");
     const std::filesystem::path folder = image().parent_path();
     const std::filesystem::path pipe = folder / "pipe.png";
+    const std::filesystem::path device = folder / "full.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::filesystem::path& path : {pipe, folder}) {
+    const bool watchable_device = ravlo_test::make_device(device);
+    for (const std::filesystem::path& path : {pipe, folder, device}) {
         plane.clear_log();
+        ravlo_test::open_watch watch(path);
         const std::string found = ravlo_test::run_bounded(
             [&] {
                 if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
                 if (global_number("n") != 0) return "a texture was made";
-                return count_of(plane.log(), refusal("not a regular file", path)) == 1 ? "" : "not refused";
+                if (count_of(plane.log(), refusal("not a regular file", path)) != 1) return "not refused";
+                return (path != device || watchable_device) && watch.opened() ? "opened" : "";
             },
             20);
         EXPECT_EQ(found, "") << path;

@@ -12,15 +12,14 @@ ImageFile Refused(std::string why) {
 
 }  // namespace
 
-// The check is made on what was opened, so the path cannot change in between.
 ImageFile OpenImageFile(const std::string& path) {
-    ImageFile opened;
-    opened.file.reset(open_utf8_path_for_reading(path));
-    if (!opened.file) return Refused("can't fopen");  // the decoder's own words
-    const int64_t size = regular_file_size(opened.file.get());
-    if (size < 0) return Refused("not a regular file");
-    opened.size = static_cast<uint64_t>(size);
-    return opened;
+    regular_file opened = open_regular_file(path);
+    if (opened.refusal == file_refusal::cannot_open) return Refused("can't fopen");  // the decoder's own words
+    if (!opened.file) return Refused("not a regular file");
+    ImageFile image;
+    image.file = std::move(opened.file);
+    image.size = static_cast<uint64_t>(opened.size);
+    return image;
 }
 
 }  // namespace flwnd

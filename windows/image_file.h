@@ -1,5 +1,5 @@
-// An image file opened for decoding: opened once, and taken only when what was opened is a
-// regular file, so that a named pipe or a device never holds the host waiting or reading.
+// An image file opened for decoding: only a path that names a regular file is opened, so that a
+// named pipe or a device is never opened, waited on or read.
 #pragma once
 
 #include <cstdint>

@@ -25,10 +25,18 @@
 -- A read goes through Ravlo's namespace_read_native: values, accessors, then the parent.
 -- An accessor whose "dref" is a number or string dataref is read straight from the dataref
 -- after its first use, without calling __get, under that name in every namespace of the
--- module: give one name one dataref. The names "values", "functions" and "parent" are the
--- namespace's own fields; do not use them as variables.
+-- module: give one name one dataref. A number key is a name too: ns[1] and ns["1"] are one
+-- variable. The names "values", "functions" and "parent" are the namespace's own fields; do
+-- not use them as variables.
+
+-- Reads look a number key up as its text (ns[1] finds "1"), so writes store it so too.
+local function name_of(key)
+    if type(key) == "number" then return tostring(key) end
+    return key
+end
 
 local function namespace_write(ns, key, value)
+    key = name_of(key)
     local accessor = ns.functions[key]
     if accessor == nil then
         ns.values[key] = value
@@ -72,7 +80,7 @@ end
 -- an array as "name[index]") or by handle. Gives the handle.
 function bind_dataref(ns, key, dataref)
     if type(dataref) == "string" then dataref = RavloFindDataRef(dataref) end
-    ns.functions[key] = {
+    ns.functions[name_of(key)] = {
         dref = dataref,
         __get = function(accessor) return dataref_value(accessor.dref) end,
         __set = function(accessor, value) set_dataref_value(accessor.dref, value) end,
