@@ -15,8 +15,10 @@ using ravlo_test::fly_scenario;
 using ravlo_test::split_lines;
 
 // Two seconds of flight before the press, so a duration counted from the start of the flight
-// cannot pass for one counted from the press.
-const char* const held_across_reload = R"(
+// cannot pass for one counted from the press; the press ends `frames_after` frames after the
+// reload.
+std::string held_across_reload(int frames_after) {
+    std::string steps = R"(
 message 102 0
 message 103
 frames 120
@@ -24,9 +26,10 @@ command begin t/cmd
 frames 3
 log "-- reload --"
 menu "Plugins/Plane/Reload Scripts"
-frames 2
-command end t/cmd
 )";
+    if (frames_after > 0) steps += "frames " + std::to_string(frames_after) + "\n";
+    return steps + "command end t/cmd\n";
+}
 
 // show(tag) makes a slot function that prints "cmd: TAG PHASE DURATION".
 const char* const show_prelude = R"(
@@ -85,7 +88,7 @@ std::vector<std::string> shown_after(const std::string& log, const std::string& 
 class HeldAcrossReload : public testing::TestWithParam<press_case> {};
 
 TEST_P(HeldAcrossReload, NewHandlersHearItAsANewPress) {
-    const auto run = fly_scenario({{"a", std::string(show_prelude) + GetParam().code}}, held_across_reload);
+    const auto run = fly_scenario({{"a", std::string(show_prelude) + GetParam().code}}, held_across_reload(2));
     ASSERT_EQ(run.exit_code, 0) << run.output << run.log;
     EXPECT_EQ(shown_after(run.log, "-- reload --"), GetParam().after) << run.log;
 }
@@ -94,16 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldAcrossReload, testing::ValuesIn(press_cases)
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(HeldAcrossReload, AnEndBeforeAnyFrameStillComesAfterABegin) {
-    const auto run = fly_scenario({{"a", std::string(show_prelude) + "RavloReplaceCommand(cmd, show('main'))"}}, R"(
-message 102 0
-message 103
-frames 120
-command begin t/cmd
-frames 3
-log "-- reload --"
-menu "Plugins/Plane/Reload Scripts"
-command end t/cmd
-)");
+    const auto run =
+        fly_scenario({{"a", std::string(show_prelude) + "RavloReplaceCommand(cmd, show('main'))"}}, held_across_reload(0));
     ASSERT_EQ(run.exit_code, 0) << run.output << run.log;
     EXPECT_EQ(shown_after(run.log, "-- reload --"), (std::vector<std::string>{"main 0 0.000", "main 2 0.000"}))
         << run.log;
