@@ -1,5 +1,6 @@
-// The four host handlers of a command entry. The filter's handler also keeps the main
-// function's view of a press whole when its verdict flips while the command is held.
+// The host handlers of a command entry. Each slot's function sees every press whole, from a
+// begin to an end, also one that began before the slot was filled; the filter's handler
+// keeps the main function's view whole when its verdict flips while the command is held.
 #include "hostapi/commands.h"
 
 namespace {
@@ -10,30 +11,46 @@ float press_duration(const command_entry* e) { return SKVGetElapsedTime() - e->p
 
 void mark_press_start(command_entry* e) { e->press_start = SKVGetElapsedTime(); }
 
-int run_wrapper_slot(command_entry* e, int phase, command_handler_fn fn, void* fn_ref) {
-    if (phase == skvCommand_Begin) mark_press_start(e);
-    if (fn) fn(e, phase, press_duration(e), fn_ref);
-    return 1;
+// Some handler of the entry has had the begin of the current press.
+bool press_known(const command_entry* e) {
+    return e->pre_in_press || e->main_in_press || e->post_in_press || e->filter_in_press;
 }
 
-// A held command whose verdict flips: the main function gets the made-up end or begin
-// so that it always sees a begin and an end around what it was shown.
-void tell_main_of_flip(command_entry* e, bool was_passing) {
-    if (!e->main_fn || was_passing == e->filter_pass) return;
-    if (was_passing) {
-        e->main_fn(e, skvCommand_End, press_duration(e), e->main_ref);
-        e->suppress_end = true;
-    } else {
-        e->main_fn(e, skvCommand_Begin, press_duration(e), e->main_ref);
-        e->suppress_end = false;
+// A handler that first hears of a press at a continue or an end (the press began before its
+// slot was filled, say before a reload) gets a made-up begin first, so its function sees
+// every press whole; the durations then count from the first handler that heard of it.
+void hear_of_press(command_entry* e, bool& in_press, int phase, command_handler_fn fn, void* fn_ref) {
+    if (phase == skvCommand_Begin) {
+        mark_press_start(e);
+    } else if (!in_press) {
+        if (!press_known(e)) mark_press_start(e);
+        in_press = true;
+        if (fn) fn(e, skvCommand_Begin, press_duration(e), fn_ref);
     }
+    in_press = phase != skvCommand_End;
+}
+
+void run_slot(command_entry* e, bool& in_press, int phase, command_handler_fn fn, void* fn_ref) {
+    hear_of_press(e, in_press, phase, fn, fn_ref);
+    if (fn) fn(e, phase, press_duration(e), fn_ref);
+}
+
+// The main function follows the filter's verdict while the command is held: it gets a
+// made-up end when the verdict blocks a press it is in, and a made-up begin when the verdict
+// passes a press it is not in, so it sees a begin and an end around what it was shown and
+// nothing of a press the filter did not pass.
+void tell_main_of_verdict(command_entry* e) {
+    if (!e->main_fn || e->filter_pass == e->main_in_press) return;
+    e->main_in_press = e->filter_pass;
+    e->suppress_end = !e->filter_pass;
+    e->main_fn(e, e->filter_pass ? skvCommand_Begin : skvCommand_End, press_duration(e), e->main_ref);
 }
 
 int filter_held(command_entry* e, int phase, bool first_run) {
-    if (phase == skvCommand_Begin || first_run) mark_press_start(e);
-    const bool was_passing = e->filter_pass;
+    if (phase == skvCommand_Begin || first_run || !press_known(e)) mark_press_start(e);
+    e->filter_in_press = true;
     if (e->filter_fn) e->filter_pass = e->filter_fn(e, phase, press_duration(e), e->filter_ref) != 0;
-    if (phase == skvCommand_Continue) tell_main_of_flip(e, was_passing);
+    if (phase == skvCommand_Continue) tell_main_of_verdict(e);
     if (e->filter_pass) e->filter_any = true;
     return e->filter_pass ? 1 : 0;
 }
@@ -42,6 +59,7 @@ int filter_held(command_entry* e, int phase, bool first_run) {
 int filter_release(command_entry* e) {
     const bool any = e->filter_any;
     e->filter_any = false;
+    e->filter_in_press = false;
     return any ? 1 : 0;
 }
 
@@ -49,24 +67,25 @@ int filter_release(command_entry* e) {
 
 int cmd_pre_handler(SKVCommandRef, int phase, void* ref) {
     command_entry* e = entry_of(ref);
-    return run_wrapper_slot(e, phase, e->pre_fn, e->pre_ref);
+    run_slot(e, e->pre_in_press, phase, e->pre_fn, e->pre_ref);
+    return 1;
 }
 
 int cmd_post_handler(SKVCommandRef, int phase, void* ref) {
     command_entry* e = entry_of(ref);
-    return run_wrapper_slot(e, phase, e->post_fn, e->post_ref);
+    run_slot(e, e->post_in_press, phase, e->post_fn, e->post_ref);
+    return 1;
 }
 
 // Gives 0 so the host's own action does not run, except for the real end after a
 // made-up one, which goes on to the host's action.
 int cmd_main_handler(SKVCommandRef, int phase, void* ref) {
     command_entry* e = entry_of(ref);
-    if (phase == skvCommand_Begin) mark_press_start(e);
     if (phase == skvCommand_End && e->suppress_end) {
         e->suppress_end = false;
         return 1;
     }
-    if (e->main_fn) e->main_fn(e, phase, press_duration(e), e->main_ref);
+    run_slot(e, e->main_in_press, phase, e->main_fn, e->main_ref);
     return 0;
 }
 
@@ -76,4 +95,9 @@ int cmd_filter_handler(SKVCommandRef, int phase, void* ref) {
     e->filter_seen = true;
     if (phase == skvCommand_Begin || phase == skvCommand_Continue) return filter_held(e, phase, first_run);
     return filter_release(e);
+}
+
+int cmd_hold_watch_handler(SKVCommandRef, int phase, void* ref) {
+    if (phase == skvCommand_End) entry_of(ref)->held_by.clear();
+    return 1;
 }

@@ -31,6 +31,7 @@ command_entry* link_new_entry(const std::string& name, SKVCommandRef ref) {
 struct slot_info {
     command_handler_fn command_entry::*fn;
     void* command_entry::*ref;
+    bool command_entry::*in_press;
     SKVCommandCallback_f handler;
     int before;
     const char* name;
@@ -38,16 +39,34 @@ struct slot_info {
 
 const slot_info& info(command_slot slot) {
     static const slot_info slots[] = {
-        {&command_entry::pre_fn, &command_entry::pre_ref, cmd_pre_handler, before_action, "pre"},
-        {&command_entry::main_fn, &command_entry::main_ref, cmd_main_handler, before_action, "main"},
-        {&command_entry::post_fn, &command_entry::post_ref, cmd_post_handler, after_action, "post"},
-        {&command_entry::filter_fn, &command_entry::filter_ref, cmd_filter_handler, before_action, "filter"},
+        {&command_entry::pre_fn, &command_entry::pre_ref, &command_entry::pre_in_press, cmd_pre_handler,
+         before_action, "pre"},
+        {&command_entry::main_fn, &command_entry::main_ref, &command_entry::main_in_press, cmd_main_handler,
+         before_action, "main"},
+        {&command_entry::post_fn, &command_entry::post_ref, &command_entry::post_in_press, cmd_post_handler,
+         after_action, "post"},
+        {&command_entry::filter_fn, &command_entry::filter_ref, &command_entry::filter_in_press,
+         cmd_filter_handler, before_action, "filter"},
     };
     return slots[static_cast<int>(slot)];
 }
 
+// The watcher goes in last, so that it runs first of the entry's handlers: a handler of the
+// entry that stops the command (a main handler always does) would keep the end from it.
+void unwatch_ends(command_entry* e) {
+    if (e->watched) SKVUnregisterCommandHandler(e->ref, cmd_hold_watch_handler, before_action, e);
+    e->watched = false;
+}
+
+void watch_ends(command_entry* e) {
+    unwatch_ends(e);
+    SKVRegisterCommandHandler(e->ref, cmd_hold_watch_handler, before_action, e);
+    e->watched = true;
+}
+
 void register_slot(command_entry* e, command_slot slot) {
     SKVRegisterCommandHandler(e->ref, info(slot).handler, info(slot).before, e);
+    if (e->watched) watch_ends(e);
 }
 
 void unregister_slot(command_entry* e, command_slot slot) {
@@ -100,6 +119,7 @@ void cmd_empty_slot(command_entry* entry, command_slot slot) {
     unregister_slot(entry, slot);
     entry->*info(slot).fn = nullptr;
     entry->*info(slot).ref = nullptr;
+    entry->*info(slot).in_press = false;
     if (slot == command_slot::main) entry->suppress_end = false;
 }
 
@@ -143,7 +163,9 @@ void cmd_once(command_entry* entry) {
 }
 
 // Noted before the begin runs: a handler that ends the command from there ends it for all.
+// From then on every end of the press, whoever makes it, forgets the holders.
 void cmd_begin_held(command_entry* entry, lua_State* holder) {
+    watch_ends(entry);
     if (std::find(entry->held_by.begin(), entry->held_by.end(), holder) == entry->held_by.end())
         entry->held_by.push_back(holder);
     cmd_begin(entry);
@@ -165,6 +187,7 @@ void cmd_cleanup_all() {
         g_command_list = e->next;
         for (command_slot slot : all_command_slots)
             if (filled(e, slot)) unregister_slot(e, slot);
+        unwatch_ends(e);
         delete e;
     }
 }

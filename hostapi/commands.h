@@ -29,8 +29,16 @@ struct command_entry {
     bool filter_pass = true;
     bool filter_any = false;
     bool suppress_end = false;
+    // Per slot: its handler has had the begin (the host's or a made-up one) of the current
+    // press and not yet its end.
+    bool pre_in_press = false;
+    bool main_in_press = false;
+    bool post_in_press = false;
+    bool filter_in_press = false;
     // The modules' main states that began the command and have not ended it.
     std::vector<lua_State*> held_by;
+    // The handler that sees every end of a press a script began is registered.
+    bool watched = false;
 };
 
 extern command_entry* g_command_list;
@@ -65,6 +73,8 @@ int cmd_pre_handler(SKVCommandRef command, int phase, void* ref);
 int cmd_main_handler(SKVCommandRef command, int phase, void* ref);
 int cmd_post_handler(SKVCommandRef command, int phase, void* ref);
 int cmd_filter_handler(SKVCommandRef command, int phase, void* ref);
+// Forgets the holders at any end of the press, whoever ends it.
+int cmd_hold_watch_handler(SKVCommandRef command, int phase, void* ref);
 int lua_command_bridge(command_entry* entry, int phase, float duration, void* ref);
 int lua_filter_bridge(command_entry* entry, int phase, float duration, void* ref);
 

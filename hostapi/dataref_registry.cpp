@@ -81,6 +81,14 @@ bool awaits_definition(const dataref_entry* entry) {
     return !entry->ref || (!entry->owned && !SKVIsDataRefGood(entry->ref));
 }
 
+// Elements of the name that were found before anyone had the array (unbound, or bound to an
+// orphan of an earlier load) bind to the array now that it exists.
+void bind_waiting_elements(const std::string& base) {
+    const std::string prefix = base + "[";
+    for (dataref_entry* entry = g_dataref_list; entry; entry = entry->next)
+        if (!entry->owned && entry->name.starts_with(prefix)) dref_resolve(entry);
+}
+
 // The browsing plug-in's id, or -1 when it is absent or cannot take announcements.
 SKVPluginID browser_plugin() {
     const SKVPluginID id = SKVFindPluginBySignature(browser_signature);
@@ -138,6 +146,7 @@ dataref_entry* dref_create(lua_State* L, const std::string& name, int type_code,
     entry->types = types;
     entry->elements = std::move(elements);
     register_accessors(entry, writable);
+    bind_waiting_elements(name);
     return entry;
 }
 

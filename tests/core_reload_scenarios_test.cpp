@@ -185,4 +185,98 @@ expect-action "t/held:2"
     EXPECT_EQ(run.log.find("a: t/held 2"), run.log.find("a: t/held 2", marker)) << run.log;
 }
 
+// Ways a module may begin a command whose end is still the module's to make when it goes.
+struct begun_case {
+    const char* label;
+    const char* code;
+};
+
+void PrintTo(const begun_case& c, std::ostream* out) { *out << c.label; }
+
+const begun_case begun_cases[] = {
+    // The coroutine is long gone at the reload: the press is the module's, not the thread's.
+    {"in_a_coroutine", R"(
+local held = RavloCreateCommand("t/held", "held by a script")
+function flight_start()
+    coroutine.wrap(function() RavloCommandStart(held) end)()
+    collectgarbage()
+end
+)"},
+    // Script code still runs as the state closes.
+    {"by_a_finalizer_as_the_state_closes", R"(
+local held = RavloCreateCommand("t/held", "held by a script")
+closing = newproxy(true)
+getmetatable(closing).__gc = function() RavloCommandStart(held) end
+)"},
+};
+
+class HeldCommandBegun : public testing::TestWithParam<begun_case> {};
+
+TEST_P(HeldCommandBegun, IsEndedWhenTheModuleGoes) {
+    const auto run = fly_scenario({{"a", GetParam().code}}, R"(
+message 102 0
+message 103
+frames 1
+menu "Plugins/Plane/Reload Scripts"
+expect-action "t/held:0"
+expect-action "t/held:2"
+)");
+    EXPECT_EQ(run.exit_code, 0) << run.output << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldCommandBegun, testing::ValuesIn(begun_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// "a" begins "t/held" through "t/start"; someone else ends that press and the user presses
+// again. The reload must leave the user's press alone: the new "a" sees it end later. The
+// main function installed after the begin stops every phase before the host's action.
+const char* const started_module = R"(
+local held = RavloCreateCommand("t/held", "held by a script")
+RavloWrapCommand(held, function(phase) print("a: t/held " .. phase) end, function() end)
+local start = RavloCreateCommand("t/start", "begins t/held")
+RavloReplaceCommand(start, function(phase)
+    if phase ~= 0 then return end
+    RavloCommandStart(held)
+    RavloReplaceCommand(held, function() end)
+end)
+)";
+
+struct ender_case {
+    const char* label;
+    const char* step;  // ends the press "a" began
+};
+
+void PrintTo(const ender_case& c, std::ostream* out) { *out << c.label; }
+
+const ender_case ender_cases[] = {
+    {"user", "command end t/held"},
+    {"another_module", "command once t/stop"},
+};
+
+class HeldCommandEnded : public testing::TestWithParam<ender_case> {};
+
+TEST_P(HeldCommandEnded, ByAnyoneIsNoLongerTheModules) {
+    const auto run = fly_scenario({{"a", started_module}, {"b", R"(
+local stop = RavloCreateCommand("t/stop", "ends t/held")
+RavloReplaceCommand(stop, function(phase) if phase == 0 then RavloCommandStop(RavloFindCommand("t/held")) end end)
+)"}},
+                                  std::string(R"(
+message 102 0
+message 103
+command once t/start
+)") + GetParam().step + R"(
+command begin t/held
+log "-- reload --"
+menu "Plugins/Plane/Reload Scripts"
+frames 1
+log "-- user lets go --"
+command end t/held
+)");
+    ASSERT_EQ(run.exit_code, 0) << run.output << run.log;
+    EXPECT_NE(log_after(run.log, "-- user lets go --").find("a: t/held 2"), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldCommandEnded, testing::ValuesIn(ender_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace

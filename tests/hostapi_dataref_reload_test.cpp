@@ -177,6 +177,31 @@ TEST(RenamedDataref, OldNameIsUsedButNotDefined) {
     }
 }
 
+// An element found before anyone has its array: the owner creates the array only at the
+// flight's start, after every main chunk and after the aircraft load has bound what it could.
+TEST(ElementFoundBeforeItsArray, ReadsTheArrayOnceItIsCreated) {
+    plugin_fixture plane{{{"a", R"(
+        element = RavloFindDataRef("late/arr[1]")
+        whole = RavloFindDataRef("late/arr")
+        function after_physics()
+            seen = RavloGetDataRefType(element) .. " " .. RavloGetNumber(element) .. " " .. RavloGetArray(whole, 1)
+        end
+    )"},
+                          {"b", R"(
+        function flight_start()
+            RavloSetArray(RavloCreateDataRef("late/arr", "array[3]", "yes"), 1, 7)
+        end
+    )"}}};
+    plane.start();
+    plane.begin_flight();
+    for (int load = 0; load <= reloads; ++load) {
+        SCOPED_TRACE("after " + std::to_string(load) + " reloads");
+        plane.run_frames(1);
+        EXPECT_EQ(global_text(module_state(0), "seen"), "number 7 7");
+        ASSERT_TRUE(skv_host::click_menu(reload_menu));
+    }
+}
+
 // The same through the built skyvard: the host's expect and write after every reload, and
 // a_user's reads seen through a dataref of its own.
 const char* const user_script = R"(
