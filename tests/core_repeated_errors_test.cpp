@@ -185,6 +185,15 @@ TEST(RepeatedTraceback, OfAnEventIsCountedUntilTheModulesUnload) {
               "T I/LUA: " + more("[string \"scripts/a/a.lua\"]:1: every frame", 11));
 }
 
+// Flies the plane for `frames` frames and stops it: the log.
+std::string flown_log(plugin_fixture& plane, int frames) {
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(frames);
+    plane.stop();
+    return plane.log();
+}
+
 // Module a fails at one place with a text that changes every frame, module b at one place
 // with the same text, module c at 40 places in turn: more than a module keeps at a time.
 std::string forty_failing_places() {
@@ -201,12 +210,7 @@ TEST(RepeatedTraceback, EachModulesFailingPlaceIsAFewEntriesCountedToTheEnd) {
                                 "end\n"},
                           {"b", "local t = {}\nfunction after_physics() t.count = t.count + 1 end\n"},
                           {"c", forty_failing_places()}}};
-    plane.start();
-    plane.begin_flight();
-    plane.run_frames(600);
-    plane.stop();
-
-    const std::string log = plane.log();
+    const std::string log = flown_log(plane, 600);
     const std::string a = "[string \"scripts/a/a.lua\"]:4: overspeed: ";
     const std::string b = "[string \"scripts/b/b.lua\"]:2: attempt to perform arithmetic on field 'count' (a nil value)";
     EXPECT_EQ(count_of(log, "traceback: " + a), 5u) << log.substr(0, 4000);
@@ -277,12 +281,7 @@ TEST(RepeatedTraceback, AHelpersCallersEachHaveTheirEntry) {
                                 "function after_physics()\n"
                                 "    need(gear, 'the gear lever')\n"
                                 "end\n"}}};
-    plane.start();
-    plane.begin_flight();
-    plane.run_frames(10);
-    plane.stop();
-
-    const std::string log = plane.log();
+    const std::string log = flown_log(plane, 10);
     const std::string source = "[string \"scripts/a/a.lua\"]";
     EXPECT_EQ(count_of(log, "traceback: " + source + ":5: the fuel table is missing\n"), 1u) << log;
     EXPECT_EQ(count_of(log, "traceback: " + source + ":8: the gear lever is missing\n"), 1u) << log;

@@ -45,15 +45,20 @@ std::vector<std::string> entry_lines(const std::string& log, const std::string& 
     return entry;
 }
 
-TEST(RepeatedRefusals, FromABuilderAreOneEntryEachCountedToTheEnd) {
-    plugin_fixture plane{{{"a", refusing_builder}}};
+// Flies the plane for `frames` frames, checks that the global `count` reached `expected`, and
+// stops it: the log.
+std::string flown_log(plugin_fixture& plane, int frames, const char* count, double expected) {
     plane.start();
     plane.begin_flight();
-    plane.run_frames(600);
-    ASSERT_EQ(ravlo_test::global_number("frames"), 600);
+    plane.run_frames(frames);
+    EXPECT_EQ(ravlo_test::global_number(count), expected);
     plane.stop();
+    return plane.log();
+}
 
-    const std::string log = plane.log();
+TEST(RepeatedRefusals, FromABuilderAreAFewEntriesEachCountedToTheEnd) {
+    plugin_fixture plane{{{"a", refusing_builder}}};
+    const std::string log = flown_log(plane, 600, "frames", 600);
     const std::string geometry = "Error: Can't execute float_wnd_get_geometry";
     EXPECT_EQ(count_of(log, "E/LUA: " + geometry + "\n"), 1u) << log.substr(0, 4000);
     EXPECT_EQ(count_of(log, "E/LUA: In float_wnd_get_geometry on line -1 of '[C]':\n"), 1u);
@@ -101,13 +106,7 @@ TEST(RepeatedRefusals, DifferentImagesRefusedFromOneLineAreEachWritten) {
                           "        loaded = (loaded or 0) + select('#', float_wnd_load_image(dir .. f))\n"
                           "    end\n"
                           "end\n");
-    plane.start();
-    plane.begin_flight();
-    plane.run_frames(20);
-    ASSERT_EQ(ravlo_test::global_number("loaded"), 20);
-    plane.stop();
-
-    const std::string log = plane.log();
+    const std::string log = flown_log(plane, 20, "loaded", 20);
     const std::string head = "E/LUA: Error: Couldn't load image: Couldn't load image: ";
     EXPECT_EQ(count_of(log, head), 3u) << log;
     EXPECT_EQ(count_of(log, " -- " + imgs + "missing.png\n"), 1u) << log;
