@@ -13,10 +13,12 @@ bool script_level(lua_State* L, int from_level, lua_Debug& ar) {
     return false;
 }
 
-std::string script_place(lua_State* L, int from_level) {
+script_line script_place(lua_State* L, int from_level) {
     lua_Debug ar;
-    if (!script_level(L, from_level, ar)) return "";
-    return std::string(level_source(ar)) + ":" + std::to_string(ar.currentline);
+    if (!script_level(L, from_level, ar)) return {};
+    const std::string source = level_source(ar);
+    const std::string line = std::to_string(ar.currentline);
+    return {source + ":" + line, " on line " + line + " of '" + source + "'"};
 }
 
 // A source name may hold colons itself ('[string "a:b"]'): the position ends at the first
@@ -28,5 +30,5 @@ std::string message_place(const std::string& text) {
         while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
         if (end > colon + 1 && end < line.size() && line[end] == ':') return line.substr(0, end);
     }
-    return line;
+    return "";
 }

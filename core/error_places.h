@@ -1,5 +1,5 @@
 // Where in a module's scripts an error or a refused call happened: the unit the host log
-// counts repeats by, whatever the text says each time.
+// counts repeats by.
 #pragma once
 
 #include <string>
@@ -9,8 +9,15 @@
 // The first level from `from_level` outward that runs Lua code, read with "Sl"; false when
 // none does.
 bool script_level(lua_State* L, int from_level, lua_Debug& ar);
-// That level as "<source>:<line>", or the empty text.
-std::string script_place(lua_State* L, int from_level);
-// The position a Lua error message begins with ("<source>:<line>" before ": "); without one,
-// the message's first line.
+
+// A script line: `key` "<source>:<line>" to tell places apart, `where` " on line <line> of
+// '<source>'" for a count line. Both empty when no level runs Lua code.
+struct script_line {
+    std::string key;
+    std::string where;
+};
+script_line script_place(lua_State* L, int from_level);
+
+// The position a Lua error message begins with ("<source>:<line>" before ": "), which
+// `error(text, 2)` sets to the caller's line; the empty text when it has none.
 std::string message_place(const std::string& text);

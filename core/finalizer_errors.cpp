@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/error_places.h"
 #include "core/error_text.h"
+#include "core/held_traceback.h"
 #include "core/log.h"
 #include "core/module.h"
 #include "core/repeated_errors.h"
@@ -12,13 +12,15 @@
 namespace {
 // Runs inside a collection, also while the state closes: it reads the error value and the
 // module slot, allocates nothing on the state and runs no script code. The finalizer's stack
-// is gone by now, so the place is the position its message begins with.
+// is gone by now; the traceback handler saw it when the collection ran in a script's call.
 int finalizer_error(lua_State* L) {
     const std::string text = error_text_or_type(L, 1);
     const module* owner = module_of_state(L);
     const std::string name = owner ? owner->name() : "an unknown module";
     const std::string head = "ERROR in finalizer of " + name + ": ";
-    if (first_time_at({owner, "finalizer " + message_place(text), head + "the error ", ""}, text.c_str()))
+    script_line raised;
+    take_held_traceback(text, raised);
+    if (new_failure_at(failure_place(owner, "finalizer", head, raised, text), text.c_str()))
         log_message(nullptr, "%s%s\n", head.c_str(), text.c_str());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/global_lookup.h"
+#include "core/held_traceback.h"
 #include "core/log.h"
 #include "core/plugin.h"
 #include "core/script_guard.h"
@@ -52,14 +53,23 @@ void remove_error_handler(lua_State* L, placed_handler placed) {
     if (placed.pushed) lua_remove(L, placed.index);
 }
 
+int run_protected_call(lua_State* L, int arguments, int results, int handler) {
+    int status;
+    {
+        script_call_scope running;
+        status = lua_pcall(L, arguments, results, handler);
+    }
+    write_held_traceback();
+    return status;
+}
+
 int protected_script_call(lua_State* L, int arguments, int results, int handler) {
     if (script_call_refused()) {
         lua_pop(L, arguments + 1);
         lua_pushnil(L);  // in place of the error value
         return call_refused;
     }
-    script_call_scope running;
-    return lua_pcall(L, arguments, results, handler);
+    return run_protected_call(L, arguments, results, handler);
 }
 
 namespace {
@@ -71,11 +81,7 @@ int pcall_placed(lua_State* L, int handler, const char* format, va_list args) {
         return call_refused;
     }
     const int count = push_arguments(L, format, args);
-    int status;
-    {
-        script_call_scope running;
-        status = lua_pcall(L, count, 0, handler);
-    }
+    const int status = run_protected_call(L, count, 0, handler);
     if (status != 0) {
         report_call_failure(L, handler, status);
         lua_pop(L, 1);

@@ -25,6 +25,9 @@ placed_handler place_error_handler(lua_State* L, int handler);
 void report_call_failure(lua_State* L, int handler, int status);
 // The status of a call skipped by the nesting bound (see script_guard.h); already logged.
 inline constexpr int call_refused = -1;
+// lua_pcall within a script_call_scope, writing the handler's entry once the call has returned
+// (see held_traceback.h): every protected call with the traceback handler goes through here.
+int run_protected_call(lua_State* L, int arguments, int results, int handler);
 // lua_pcall for callers that need results, within the nesting bound. A refused call leaves
 // nil where the error value would be and gives call_refused.
 int protected_script_call(lua_State* L, int arguments, int results, int handler);

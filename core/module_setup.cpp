@@ -8,7 +8,6 @@
 #include "core/log.h"
 #include "core/lua_call.h"
 #include "core/module.h"
-#include "core/script_guard.h"
 #include "core/state_slots.h"
 #include "core/window_hooks.h"
 #include "hostapi/script_api.h"
@@ -16,11 +15,6 @@
 namespace {
 constexpr const char* jit_defaults =
     R"(jit.opt.start("maxmcode=8192", "maxtrace=4096", "maxirconst=1500", "maxside=500"))";
-
-int run_protected(lua_State* L, int arguments, int handler) {
-    script_call_scope running;
-    return lua_pcall(L, arguments, 0, handler);
-}
 }  // namespace
 
 // The state always uses the engine's own allocator; alloc and alloc_ud go unused.
@@ -51,13 +45,13 @@ void module::set_up(const std::string& init_script_path, const std::string& scri
 
     int status = luaL_loadstring(L, jit_defaults);
     if (status != 0) return fail_stage("set jit defaults", status, true);
-    run_protected(L, 0, handler);  // a failure is logged by the handler and not fatal
+    run_protected_call(L, 0, 0, handler);  // a failure is logged by the handler and not fatal
     lua_settop(L, handler);
 
     const char* init_name = init_script_path.c_str() + path_file_name(init_script_path);
     status = luaL_loadbuffer(L, init.data(), static_cast<size_t>(init.size()), init_name);
     if (status != 0) return fail_stage("load init script", status, true);
-    status = run_protected(L, 0, handler);
+    status = run_protected_call(L, 0, 0, handler);
     if (status != 0) return fail_stage("run init script", status, true);
 
     // From here on script code has run: the core allocates nothing on the state outside a
@@ -67,7 +61,7 @@ void module::set_up(const std::string& init_script_path, const std::string& scri
     if (!script.valid()) return fail_stage("load module", -1, false);
     status = luaL_loadbuffer(L, script.data(), static_cast<size_t>(script.size()), name_.c_str());
     if (status != 0) return fail_stage("load module", status, true);
-    status = run_protected(L, 1, handler);
+    status = run_protected_call(L, 1, 0, handler);
     if (status != 0) return fail_stage("run module", status, true);
 }
 

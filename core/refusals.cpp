@@ -21,16 +21,11 @@ std::string running_function(lua_State* L) {
 }
 
 log_place refusal_place(lua_State* L) {
-    log_place place{module_of_state(L), "refusal " + running_function(L), "the refusal ", ""};
-    lua_Debug ar;
-    if (script_level(L, 1, ar)) {
-        place.key += std::string(" ") + level_source(ar) + ":" + std::to_string(ar.currentline);
-        place.count_tail = " on line " + std::to_string(ar.currentline) + " of '" + level_source(ar) + "'";
-    }
-    return place;
+    const script_line caller = script_place(L, 1);
+    return {module_of_state(L), "refusal " + running_function(L) + " " + caller.key, "", "refusal", caller.where};
 }
 }  // namespace
 
 void log_refusal(lua_State* L, const char* text) {
-    if (first_time_at(refusal_place(L), text)) log_message(L, "%s\n", text);
+    if (new_failure_at(refusal_place(L), text)) log_message(L, "%s\n", text);
 }

@@ -1,7 +1,7 @@
 // A script's call that a function of the plug-in refuses (wrong arguments, a handle that names
-// nothing). Called from that function while it runs: the first refusal at a place (the
-// script's line and the refusing function) is written with its location lines, the later ones
-// are counted.
+// nothing). Called from that function while it runs: at a place (the script's line and the
+// refusing function) the first refusal of each text is written with its location lines, up
+// to a handful, and the others are counted.
 #pragma once
 
 #include <lua.hpp>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,16 @@
 #include "core/log.h"
 
 namespace {
+// Enough texts for the different mistakes one line can meet (a loop loading several images);
+// a text that changes every time (a number in it) stops here.
+constexpr size_t texts_in_full = 5;
+
 struct seen_place {
     log_place place;
-    std::string latest;    // the first line of the place's latest text
-    int64_t repeats = 0;   // times seen after the first
-    int64_t reported = 0;  // the repeat count last written
+    std::vector<size_t> written;  // the texts written in full, by their hashes
+    std::string latest;           // the first line of the latest text counted
+    int64_t counted = 0;          // the failures not written in full
+    int64_t reported = 0;         // the count last written
 };
 
 // Enough places at a time for one error reached along a few dozen paths; the place seen least
@@ -27,37 +33,55 @@ bool is_power_of_ten(int64_t n) {
     return n == 1;
 }
 
+// A traceback's stack tells the paths to the failure apart, not the failure itself.
+size_t failure_hash(const char* text) {
+    const std::string_view whole(text);
+    return std::hash<std::string_view>{}(whole.substr(0, whole.find("\nstack traceback:")));
+}
+
 // A text written in full can be long; its count line shows its first line, cut as a log line is.
 std::string first_line(const char* text) {
     const std::string_view whole(text);
     return std::string(whole.substr(0, std::min<size_t>(whole.find('\n'), 2047)));
 }
 
-void report_repeats(seen_place& seen) {
-    if (seen.repeats == seen.reported) return;
-    log_message(nullptr, "%s'%s'%s came again, %lld times in all\n", seen.place.count_head.c_str(),
-                seen.latest.c_str(), seen.place.count_tail.c_str(), static_cast<long long>(seen.repeats + 1));
-    seen.reported = seen.repeats;
+void report_count(seen_place& seen) {
+    if (seen.counted == seen.reported) return;
+    const log_place& p = seen.place;
+    log_message(nullptr, "%s%lld more %s%s followed%s, the latest '%s'\n", p.count_head.c_str(),
+                static_cast<long long>(seen.counted), p.kind, seen.counted == 1 ? "" : "s", p.where.c_str(),
+                seen.latest.c_str());
+    seen.reported = seen.counted;
+}
+
+// Whether the text is to be written in full at a place already seen; otherwise counts it.
+bool written_at(seen_place& seen, const char* text) {
+    const size_t hash = failure_hash(text);
+    const bool known = std::find(seen.written.begin(), seen.written.end(), hash) != seen.written.end();
+    if (!known && seen.written.size() < texts_in_full) {
+        seen.written.push_back(hash);
+        return true;
+    }
+    seen.latest = first_line(text);
+    ++seen.counted;
+    if (seen.counted >= 10 && is_power_of_ten(seen.counted)) report_count(seen);
+    return false;
 }
 }  // namespace
 
-bool first_time_at(const log_place& place, const char* text) {
+bool new_failure_at(const log_place& place, const char* text) {
     std::vector<seen_place>& places = g_seen[place.owner];
     const auto found =
         std::find_if(places.begin(), places.end(), [&](const seen_place& s) { return s.place.key == place.key; });
     if (found != places.end()) {
         std::rotate(found, found + 1, places.end());
-        seen_place& seen = places.back();
-        seen.latest = first_line(text);
-        ++seen.repeats;
-        if (is_power_of_ten(seen.repeats + 1)) report_repeats(seen);
-        return false;
+        return written_at(places.back(), text);
     }
     if (places.size() == remembered) {
-        report_repeats(places.front());
+        report_count(places.front());
         places.erase(places.begin());
     }
-    places.push_back({place, first_line(text)});
+    places.push_back({place, {failure_hash(text)}, "", 0, 0});
     return true;
 }
 
@@ -66,9 +90,12 @@ void flush_repeated_errors(const module* owner) {
     if (found == g_seen.end()) return;
     std::vector<seen_place> places = std::move(found->second);
     g_seen.erase(found);
-    for (seen_place& seen : places) report_repeats(seen);
+    for (seen_place& seen : places) report_count(seen);
 }
 
+// Over the owners there are now, once each: a count line written on the way adds none.
 void flush_all_repeated_errors() {
-    while (!g_seen.empty()) flush_repeated_errors(g_seen.begin()->first);
+    std::vector<const module*> owners;
+    for (const auto& [owner, places] : g_seen) owners.push_back(owner);
+    for (const module* owner : owners) flush_repeated_errors(owner);
 }

@@ -30,6 +30,9 @@ lines entry_heads(const std::string& log) {
 }
 
 bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 TEST(DeepRecursion, EachOverflowIsReportedAndTheBystanderFliesOn) {
     plugin_fixture plane{{{"a", R"(
@@ -49,13 +52,15 @@ TEST(DeepRecursion, EachOverflowIsReportedAndTheBystanderFliesOn) {
     // One traceback, then the repeats counted. On an overflow LuaJIT can end the call with
     // status 5 before any message handler runs; that call says so itself.
     const std::string traceback = "T I/LUA: traceback: [string \"scripts/a/a.lua\"]:2: stack overflow";
-    const std::string counted = "T I/LUA: traceback: the error '[string \"scripts/a/a.lua\"]:2: stack overflow' came again";
+    const std::string counted = " more errors followed, the latest '[string \"scripts/a/a.lua\"]:2: stack overflow'";
     const std::string failed = "T I/LUA: lua call failed code: 5, msg: ";
     const lines heads = entry_heads(plane.log());
     ASSERT_FALSE(heads.empty());
     EXPECT_LE(heads.size(), 8u) << plane.log();
     for (const std::string& head : heads)
-        EXPECT_TRUE(head == traceback || starts_with(head, counted) || starts_with(head, failed)) << head;
+        EXPECT_TRUE(head == traceback || (starts_with(head, "T I/LUA: traceback: ") && ends_with(head, counted)) ||
+                    starts_with(head, failed))
+            << head;
     EXPECT_NE(plane.log().find("stack overflow"), std::string::npos);
     lines every_event;
     for (int i = 0; i < frames; ++i)

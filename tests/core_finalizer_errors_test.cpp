@@ -81,8 +81,9 @@ const std::string b_entry =
     "I/LUA: ERROR in finalizer of scripts/b/b.lua: [string \"scripts/b/b.lua\"]:5: closing broke\n";
 
 std::string counted(const char* module, const char* where, int times) {
-    return std::string("ERROR in finalizer of scripts/") + module + "/" + module + ".lua: the error '[string \"scripts/" +
-           module + "/" + module + ".lua\"]:" + where + "' came again, " + std::to_string(times) + " times in all\n";
+    return std::string("ERROR in finalizer of scripts/") + module + "/" + module + ".lua: " + std::to_string(times) +
+           " more errors followed, the latest '[string \"scripts/" + module + "/" + module + ".lua\"]:" + where +
+           "'\n";
 }
 
 TEST(FinalizerErrors, GoToTheHostLogUnderTheirModuleOnceThenCounted) {
@@ -93,6 +94,9 @@ TEST(FinalizerErrors, GoToTheHostLogUnderTheirModuleOnceThenCounted) {
     plane.run_frames(20);
     std::string log = plane.log();
     EXPECT_EQ(count_of(log, a_entry), 1u) << log;
+    // Raised inside the script's own collection, it reached the event's traceback handler too:
+    // still one entry.
+    EXPECT_EQ(count_of(log, "I/LUA: traceback:"), 0u) << log;
     EXPECT_EQ(count_of(log, counted("a", "2: finalizer broke", 10)), 1u) << log;
     EXPECT_EQ(count_of(log, "closing broke"), 0u) << log;
 
@@ -100,21 +104,52 @@ TEST(FinalizerErrors, GoToTheHostLogUnderTheirModuleOnceThenCounted) {
     plane.clear_log();
     ASSERT_TRUE(skv_host::click_menu("Plugins/Plane/Reload Scripts"));
     log = plane.log();
-    EXPECT_EQ(count_of(log, counted("a", "2: finalizer broke", 21)), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("a", "2: finalizer broke", 20)), 1u) << log;
     EXPECT_EQ(count_of(log, "finalizer broke\n"), 0u) << log;
     EXPECT_EQ(count_of(log, b_entry), 1u) << log;
-    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 3)), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 2)), 1u) << log;
 
     plane.clear_log();
     plane.stop();
     log = plane.log();
     EXPECT_EQ(count_of(log, a_entry), 1u) << log;
-    EXPECT_EQ(count_of(log, "came again"), 1u) << log;
+    EXPECT_EQ(count_of(log, " followed"), 1u) << log;
     EXPECT_EQ(count_of(log, b_entry), 1u) << log;
-    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 3)), 1u) << log;
+    EXPECT_EQ(count_of(log, counted("b", "5: closing broke", 2)), 1u) << log;
 
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(count_of(errors, "ERROR in finalizer"), 0u) << errors;
+}
+
+// A finalizer whose text changes at every collection, with no position in it, under the
+// script's own collectgarbage() in every frame: a few entries and a count, the log small.
+TEST(FinalizerErrors, WithAChangingTextAtOnePlaceAreAFewEntriesAndACount) {
+    testing::internal::CaptureStderr();
+    plugin_fixture plane{{{"a", "local n = 0\n"
+                                "local function gc_fails() n = n + 1 error('gc broke at collection ' .. n, 0) end\n"
+                                "function after_physics()\n"
+                                "    getmetatable(newproxy(true)).__gc = gc_fails\n"
+                                "    collectgarbage()\n"
+                                "end\n"}}};
+    plane.start();
+    plane.begin_flight();
+    plane.clear_log();
+    plane.run_frames(600);
+    plane.stop();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    const std::string log = plane.log();
+    const std::string head = "I/LUA: ERROR in finalizer of scripts/a/a.lua: ";
+    EXPECT_EQ(count_of(log, head + "gc broke at collection "), 5u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, head + "gc broke at collection 5\n"), 1u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, "I/LUA: traceback:"), 0u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, head + "595 more errors followed on line 2 of '[string \"scripts/a/a.lua\"]', the latest "
+                                   "'gc broke at collection 600'\n"),
+              1u)
+        << log;
+    EXPECT_LT(ravlo_test::split_lines(log).size(), 80u) << log;
+    EXPECT_LT(log.size(), 10000u) << log;
+    EXPECT_EQ(count_of(errors, "gc broke"), 0u) << errors;
 }
 
 }  // namespace

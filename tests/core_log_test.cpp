@@ -53,6 +53,9 @@ TEST_F(Log, PrefixFieldsSaturate) {
         {1e308, "2147483647:59:59.999 I/LUA: "},
         {-1e308, "-2147483648:-59:-59.999 I/LUA: "},
         {1e13, "2147483647:59:59.999 I/LUA: "},
+        // Exactly 2^31 hours, one past the largest an int holds; exactly -2^31, the least it holds.
+        {7730941132800.0, "2147483647:59:59.999 I/LUA: "},
+        {-7730941132800.0, "-2147483648:00:00.000 I/LUA: "},
         {std::numeric_limits<double>::infinity(), "2147483647:59:59.999 I/LUA: "},
         {std::numeric_limits<double>::quiet_NaN(), "0:00:00.000 I/LUA: "},
         {-3725.5, "-1:-2:-5.500 I/LUA: "},

@@ -1,5 +1,6 @@
-// An error that comes again at its place is not written again, whatever its text: its count
-// is, at 10, 100, 1000..., when a newer place takes its slot and when its module unloads.
+// At its place an error's first few different texts are written in full; what comes after
+// them is counted, and the count written at 10, 100, 1000..., when a newer place takes its
+// slot and when its module unloads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,7 @@ public:
 
 // A traceback at a place, as the traceback handler writes it.
 void log_traceback_at(const std::string& place, const std::string& text) {
-    if (first_time_at({nullptr, place, "traceback: the error ", ""}, text.c_str()))
+    if (new_failure_at({nullptr, place, "traceback: ", "error", ""}, text.c_str()))
         log_message(nullptr, "traceback: %s\n", text.c_str());
 }
 
@@ -74,9 +75,10 @@ TEST_P(RepeatedTraceback, IsCountedAndTheCountWrittenAtItsTimes) {
 
 const std::string boom = "a.lua:1: boom\nstack traceback:\n\t[C]: in ?";
 
-std::string again(const char* text, int times) {
-    return std::string("traceback: the error '") + text + "' came again, " + std::to_string(times) +
-           " times in all\n";
+// The count line of a place: how many failures were not written in full, and the latest of them.
+std::string more(const std::string& latest, int times) {
+    return "traceback: " + std::to_string(times) + (times == 1 ? " more error" : " more errors") +
+           " followed, the latest '" + latest + "'\n";
 }
 
 // 32 are remembered: a newer one takes the place of the oldest, whose count goes first; the
@@ -89,7 +91,7 @@ repeat_case gives_way_case() {
         const std::string name = "f" + std::to_string(i);
         c.runs.push_back({name, 1});
         ++call;
-        if (i == remembered) c.written.push_back(std::to_string(call) + ": " + again("e", 3));
+        if (i == remembered) c.written.push_back(std::to_string(call) + ": " + more("e", 2));
         c.written.push_back(std::to_string(call) + ": traceback: " + name + "\n");
     }
     c.runs.push_back({"e", 1});
@@ -97,12 +99,15 @@ repeat_case gives_way_case() {
     return c;
 }
 
-// One place whose text changes every time: one entry; the counts show the latest text.
+// One place whose text changes every time: a handful of entries, then counts that show the
+// latest text.
 repeat_case changing_text_case() {
     repeat_case c{"OnePlaceWhoseTextChanges", {}, {}};
-    for (int i = 1; i <= 12; ++i) c.runs.push_back({"a.lua:3: overspeed: " + std::to_string(i) + " kt", 1, "a.lua:3"});
-    c.written = {"1: traceback: a.lua:3: overspeed: 1 kt\n", "10: " + again("a.lua:3: overspeed: 10 kt", 10),
-                 "unload: " + again("a.lua:3: overspeed: 12 kt", 12)};
+    auto text = [](int i) { return "a.lua:3: overspeed: " + std::to_string(i) + " kt"; };
+    for (int i = 1; i <= 16; ++i) c.runs.push_back({text(i), 1, "a.lua:3"});
+    for (int i = 1; i <= 5; ++i) c.written.push_back(std::to_string(i) + ": traceback: " + text(i) + "\n");
+    c.written.push_back("15: " + more(text(15), 10));
+    c.written.push_back("unload: " + more(text(16), 11));
     return c;
 }
 
@@ -120,9 +125,9 @@ repeat_case kept_while_seen_case() {
     for (int i = 1; i <= 32; ++i) {
         call += 2;
         c.written.push_back(std::to_string(call - 1) + ": traceback: f" + std::to_string(i) + "\n");
-        if (i == 9) c.written.push_back(std::to_string(call) + ": " + again("e", 10));
+        if (i == 10) c.written.push_back(std::to_string(call) + ": " + more("e", 10));
     }
-    c.written.push_back("unload: " + again("e", 33));
+    c.written.push_back("unload: " + more("e", 32));
     return c;
 }
 
@@ -130,36 +135,63 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RepeatedTraceback,
     testing::Values(
         repeat_case{"Once", {{boom, 1}}, {"1: traceback: " + boom + "\n"}},
-        repeat_case{"Twice", {{boom, 2}}, {"1: traceback: " + boom + "\n", "unload: " + again("a.lua:1: boom", 2)}},
-        repeat_case{"Ten", {{boom, 10}}, {"1: traceback: " + boom + "\n", "10: " + again("a.lua:1: boom", 10)}},
+        repeat_case{"Twice", {{boom, 2}}, {"1: traceback: " + boom + "\n", "unload: " + more("a.lua:1: boom", 1)}},
+        repeat_case{"Eleven", {{boom, 11}}, {"1: traceback: " + boom + "\n", "11: " + more("a.lua:1: boom", 10)}},
         repeat_case{"HundredAndThree",
                     {{boom, 103}},
-                    {"1: traceback: " + boom + "\n", "10: " + again("a.lua:1: boom", 10),
-                     "100: " + again("a.lua:1: boom", 100), "unload: " + again("a.lua:1: boom", 103)}},
+                    {"1: traceback: " + boom + "\n", "11: " + more("a.lua:1: boom", 10),
+                     "101: " + more("a.lua:1: boom", 100), "unload: " + more("a.lua:1: boom", 102)}},
         repeat_case{"NotOnlyInARow",
-                    {{"e", 1}, {"f", 1}, {"e", 8}, {"f", 1}, {"e", 1}},
-                    {"1: traceback: e\n", "2: traceback: f\n", "12: " + again("e", 10), "unload: " + again("f", 2)}},
+                    {{"e", 1}, {"f", 1}, {"e", 9}, {"f", 1}, {"e", 1}},
+                    {"1: traceback: e\n", "2: traceback: f\n", "13: " + more("e", 10), "unload: " + more("f", 1)}},
+        // A different text at a place is news; one written there before is a repeat, and so is
+        // one whose stack alone differs (the same failure reached along another path).
+        repeat_case{"EachDifferentTextAtAPlaceOnce",
+                    {{"a.lua:2: A", 1, "p"}, {"a.lua:2: B", 1, "p"}, {"a.lua:2: A", 1, "p"}, {"a.lua:2: B", 1, "p"},
+                     {"a.lua:2: C", 1, "p"}, {"a.lua:2: C\nstack traceback:\n\tx", 1, "p"}},
+                    {"1: traceback: a.lua:2: A\n", "2: traceback: a.lua:2: B\n", "5: traceback: a.lua:2: C\n",
+                     "unload: " + more("a.lua:2: C", 3)}},
         gives_way_case(), changing_text_case(), kept_while_seen_case()),
     [](const testing::TestParamInfo<repeat_case>& info) { return std::string(info.param.label); });
+
+// A place flushed is forgotten: after the unload its first failure is written in full again.
+TEST(RepeatedTraceback, AfterTheFlushAPlaceIsNewAgain) {
+    plugin_fixture host;
+    flush_all_repeated_errors();
+    skv_host::clear_log();
+    for (int i = 0; i < 3; ++i) log_traceback_at("p", "a.lua:1: e");
+    flush_all_repeated_errors();
+    log_traceback_at("p", "a.lua:1: e");
+    EXPECT_EQ(ravlo_test::without_times(skv_host::log_text()),
+              "T I/LUA: traceback: a.lua:1: e\nT I/LUA: " + more("a.lua:1: e", 2) + "T I/LUA: traceback: a.lua:1: e\n");
+    flush_all_repeated_errors();
+}
 
 // An event handler that fails in every frame, through the plug-in.
 TEST(RepeatedTraceback, OfAnEventIsCountedUntilTheModulesUnload) {
     plugin_fixture plane{{{"a", "function before_physics() error('every frame') end"}}};
     plane.start();
     plane.begin_flight();
-    const std::string counted = "came again, ";
-    plane.run_frames(9);
+    const std::string counted = " followed, the latest ";
+    plane.run_frames(10);
     EXPECT_EQ(ravlo_test::count_of(plane.log(), counted), 0u) << plane.log();
-    plane.run_frames(3);
+    plane.run_frames(2);
     EXPECT_EQ(ravlo_test::count_of(plane.log(), counted), 1u) << plane.log();
-    EXPECT_NE(plane.log().find("'[string \"scripts/a/a.lua\"]:1: every frame' came again, 10 times in all\n"),
-              std::string::npos)
+    EXPECT_NE(plane.log().find(more("[string \"scripts/a/a.lua\"]:1: every frame", 10)), std::string::npos)
         << plane.log();
     plane.clear_log();
     plane.stop();
     EXPECT_EQ(ravlo_test::without_times(plane.log()),
-              "T I/LUA: traceback: the error '[string \"scripts/a/a.lua\"]:1: every frame' came again, 12 times in "
-              "all\n");
+              "T I/LUA: " + more("[string \"scripts/a/a.lua\"]:1: every frame", 11));
+}
+
+// Flies the plane for `frames` frames and stops it: the log.
+std::string flown_log(plugin_fixture& plane, int frames) {
+    plane.start();
+    plane.begin_flight();
+    plane.run_frames(frames);
+    plane.stop();
+    return plane.log();
 }
 
 // Module a fails at one place with a text that changes every frame, module b at one place
@@ -170,7 +202,7 @@ std::string forty_failing_places() {
     return code + "}\nlocal n = 0\nfunction after_physics() n = n % 40 + 1 fail[n]() end\n";
 }
 
-TEST(RepeatedTraceback, EachModulesFailingPlaceIsOneEntryCountedToTheEnd) {
+TEST(RepeatedTraceback, EachModulesFailingPlaceIsAFewEntriesCountedToTheEnd) {
     plugin_fixture plane{{{"a", "local speed = 0\n"
                                 "function after_physics()\n"
                                 "    speed = speed + 1\n"
@@ -178,21 +210,83 @@ TEST(RepeatedTraceback, EachModulesFailingPlaceIsOneEntryCountedToTheEnd) {
                                 "end\n"},
                           {"b", "local t = {}\nfunction after_physics() t.count = t.count + 1 end\n"},
                           {"c", forty_failing_places()}}};
+    const std::string log = flown_log(plane, 600);
+    const std::string a = "[string \"scripts/a/a.lua\"]:4: overspeed: ";
+    const std::string b = "[string \"scripts/b/b.lua\"]:2: attempt to perform arithmetic on field 'count' (a nil value)";
+    EXPECT_EQ(count_of(log, "traceback: " + a), 5u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, "traceback: " + a + "5 kt\n"), 1u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, "traceback: " + b), 1u) << log.substr(0, 4000);
+    for (int times : {10, 100}) {
+        EXPECT_EQ(count_of(log, more(a + std::to_string(times + 5) + " kt", times)), 1u) << times;
+        EXPECT_EQ(count_of(log, more(b, times)), 1u) << times;
+    }
+    EXPECT_EQ(count_of(log, more(a + "600 kt", 595)), 1u) << log.substr(log.size() - 4000);
+    EXPECT_EQ(count_of(log, more(b, 599)), 1u);
+}
+
+// A text that keeps changing at one place, with the position `error` gives it or without one
+// (level 0), for 600 frames: five entries in full, then the count, and a log that stays small.
+struct changing_case {
+    const char* label;
+    const char* raise;  // the line that raises, at line 4
+    std::string entry;  // the fifth entry
+    std::string last_count;
+};
+
+void PrintTo(const changing_case& c, std::ostream* out) { *out << c.label; }
+
+class ChangingText : public testing::TestWithParam<changing_case> {};
+
+TEST_P(ChangingText, AtOnePlaceIsAFewEntriesAndACount) {
+    plugin_fixture plane{{{"a", std::string("local speed = 0\n"
+                                            "function after_physics()\n"
+                                            "    speed = speed + 1\n") +
+                                    GetParam().raise + "\nend\n"}}};
     plane.start();
     plane.begin_flight();
+    plane.clear_log();
     plane.run_frames(600);
     plane.stop();
 
     const std::string log = plane.log();
-    const std::string a = "[string \"scripts/a/a.lua\"]:4: overspeed: ";
-    const std::string b = "[string \"scripts/b/b.lua\"]:2: attempt to perform arithmetic on field 'count' (a nil value)";
-    EXPECT_EQ(count_of(log, "traceback: " + a), 1u) << log.substr(0, 4000);
-    EXPECT_EQ(count_of(log, "traceback: " + b), 1u) << log.substr(0, 4000);
-    for (const char* times : {"10", "100", "600"}) {
-        const std::string tail = "' came again, " + std::string(times) + " times in all\n";
-        EXPECT_EQ(count_of(log, "traceback: the error '" + a + times + " kt" + tail), 1u) << times;
-        EXPECT_EQ(count_of(log, "traceback: the error '" + b + tail), 1u) << times;
-    }
+    EXPECT_EQ(count_of(log, "stack traceback:"), 5u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, GetParam().entry), 1u) << log.substr(0, 4000);
+    EXPECT_EQ(count_of(log, GetParam().last_count), 1u) << log;
+    EXPECT_EQ(count_of(log, " followed"), 3u) << log;  // at 10, at 100 and at the end
+    EXPECT_LT(ravlo_test::split_lines(log).size(), 60u) << log;
+    EXPECT_LT(log.size(), 8000u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangingText,
+    testing::Values(
+        changing_case{"WithItsPosition", "    error('overspeed: ' .. speed .. ' kt')",
+                      "traceback: [string \"scripts/a/a.lua\"]:4: overspeed: 5 kt\n",
+                      more("[string \"scripts/a/a.lua\"]:4: overspeed: 600 kt", 595)},
+        changing_case{"WithoutAPosition", "    error('overspeed: ' .. speed .. ' kt', 0)",
+                      "traceback: overspeed: 5 kt\n",
+                      "traceback: 595 more errors followed on line 4 of '[string \"scripts/a/a.lua\"]', the latest "
+                      "'overspeed: 600 kt'\n"}),
+    [](const testing::TestParamInfo<changing_case>& info) { return std::string(info.param.label); });
+
+// The common checking helper raises at its caller's line (level 2): each caller's mistake is
+// written in full, not taken for a repeat of the other's.
+TEST(RepeatedTraceback, AHelpersCallersEachHaveTheirEntry) {
+    plugin_fixture plane{{{"a", "local function need(v, what)\n"
+                                "    if not v then error(what .. ' is missing', 2) end\n"
+                                "end\n"
+                                "function flight_start()\n"
+                                "    need(fuel, 'the fuel table')\n"
+                                "end\n"
+                                "function after_physics()\n"
+                                "    need(gear, 'the gear lever')\n"
+                                "end\n"}}};
+    const std::string log = flown_log(plane, 10);
+    const std::string source = "[string \"scripts/a/a.lua\"]";
+    EXPECT_EQ(count_of(log, "traceback: " + source + ":5: the fuel table is missing\n"), 1u) << log;
+    EXPECT_EQ(count_of(log, "traceback: " + source + ":8: the gear lever is missing\n"), 1u) << log;
+    EXPECT_EQ(count_of(log, more(source + ":8: the gear lever is missing", 9)), 1u) << log;
+    EXPECT_EQ(count_of(log, " followed"), 1u) << log;
 }
 
 }  // namespace

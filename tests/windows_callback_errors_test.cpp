@@ -148,7 +148,10 @@ TEST(CallbackErrorsInARow, LeaveTheStackFlatForFiveThousandDraws) {
     EXPECT_EQ(global_number("calls"), 5001);
     const std::string log = plane.log_without_times();
     EXPECT_EQ(count_of(log, "traceback: (error object is a table value)\n"), 1u) << log;
-    EXPECT_EQ(count_of(log, "came again, 1000 times in all"), 1u) << log;
+    EXPECT_EQ(count_of(log, "traceback: 1000 more errors followed on line 6 of '[string \"scripts/a/a.lua\"]', the "
+                            "latest '(error object is a table value)'\n"),
+              1u)
+        << log;
 }
 
 // The module's teardown sweeps once before it releases: a window its user closed just before

@@ -79,11 +79,14 @@ TEST_F(PlainWindow, CloseBoxGivesTheCloseCallbackOnceAtTheNextSweepAndEndsTheHan
 // reload.
 TEST_F(PlainWindow, AFailingDrawCallbackIsReportedAsEventsAreAndTheWindowGoesOn) {
     fly(plain_window("error('paint failed')"));
-    plane.run_frames(9);
+    plane.run_frames(10);
     EXPECT_EQ(count_of(plane.log(), "traceback: [string \"scripts/a/a.lua\"]:16: paint failed\nstack traceback:\n"),
               1u)
         << plane.log();
-    EXPECT_EQ(count_of(plane.log(), "paint failed' came again, 10 times in all\n"), 1u) << plane.log();
+    EXPECT_EQ(count_of(plane.log(), "traceback: 10 more errors followed, the latest '[string \"scripts/a/a.lua\"]:16: "
+                                    "paint failed'\n"),
+              1u)
+        << plane.log();
     EXPECT_TRUE(near(pixel_at(100, 780), red));
     EXPECT_TRUE(window_titled("Plain")->visible);
 }
