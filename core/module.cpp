@@ -32,6 +32,7 @@ void module::close_state() {
         script_call_scope running;  // a reload asked for from here must wait
         UpdateScriptWindows(L);     // closed windows get their close callbacks first
         ReleaseScriptTextures(L);
+        profiled_state_closing(this);
         lua_close(L);
     }
     L = nullptr;

@@ -30,6 +30,7 @@ module::module(const std::string& folder, const std::string& init_script_path, c
     fill_state_slots(L, this);
     luaL_openlibs(L);
     install_finalizer_error_handler(L);
+    guard_script_profiler(L);
     push_slot(L, slot_module);
     lua_setglobal(L, "__module_ptr");
     log_message(L, "Running %s\n", name_.c_str());

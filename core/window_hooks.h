@@ -31,3 +31,8 @@ void release_profiled_module(module* going);
 void profiler_modules_loaded();
 // The plug-in stops: the profiler window goes, and the settings start afresh.
 void close_profiler();
+// Before any script runs: a script's own jit.profile goes through the profiler, which keeps
+// errors of its callback from ending the host and knows when the engine profiles.
+void guard_script_profiler(lua_State* L);
+// The module's state is about to close, which stops the engine's profiler if it profiles it.
+void profiled_state_closing(const module* closing);

@@ -20,12 +20,14 @@ void start_profiling(module& m) {
     log_message(L, "Lua profiler started in %s\n", m.name().c_str());
     ignore_late_profiling_signals();
     luaJIT_profile_start(L, profile_mode, profile_sample_callback, &m);
+    profiling_started(&m);
 }
 
 void stop_profiling(module& m) {
     lua_State* L = m.state();
     if (!L) return;
     log_message(L, "Lua profiler stopped in %s\n", m.name().c_str());
+    profiling_stopping(&m);
     luaJIT_profile_stop(L);
 }
 

@@ -248,6 +248,28 @@ TEST_F(drawing, windows_away_from_the_desktop_draw_in_their_own_space) {
     EXPECT_EQ(vp[2], 1920);  // the desktop's again after the frame
 }
 
+// The desktop then sits in the bottom-left corner of buffers as large as the window; it
+// reads the same, also in the frame in which the buffers grew.
+TEST_F(drawing, the_desktop_reads_the_same_while_a_larger_window_is_away) {
+    skv_host::set_screen_size(64, 32);
+    probe_window red{"red", {255, 0, 0}}, green{"green", {0, 255, 0}}, away{"away", {0, 0, 255}};
+    open_probe(red, 0, 8, 16, 0);
+    open_probe(green, 48, 32, 64, 24);
+    open_probe(away, 0, 100, 100, 0);
+    skv_host::pop_out_window(away.id);
+    for (int frame = 1; frame <= 2; ++frame) {
+        skv_host::run_frame();
+        EXPECT_EQ(rgb_at(5, 5), "255 0 0") << "frame " << frame;
+        EXPECT_EQ(rgb_at(60, 30), "0 255 0") << "frame " << frame;
+        EXPECT_EQ(rgb_at(30, 15), desktop_rgb) << "frame " << frame;
+        const std::vector<unsigned char> pixels = skv_host::read_pixels();
+        ASSERT_EQ(pixels.size(), 64u * 32u * 4u);
+        EXPECT_EQ(pixels[(30 * 64 + 60) * 4 + 1], 255) << "frame " << frame;  // green's
+        EXPECT_EQ(pixels[(5 * 64 + 5) * 4], 255) << "frame " << frame;         // red's
+    }
+    EXPECT_EQ(away.draws, 2);
+}
+
 TEST_F(drawing, a_window_without_a_drawable_size_is_skipped) {
     probe_window empty{"empty"}, next{"next", {0, 255, 0}};
     open_probe(empty, 0, 100, 100, 0);

@@ -2,8 +2,6 @@
 // graphics-state switches.
 #include <GL/gl.h>
 
-#include <algorithm>
-
 #include "display.h"
 #include "windows.h"
 
@@ -85,23 +83,22 @@ void draw_desktop_windows(const std::vector<window_rec*>& order) {
 }
 
 // Popped-out and VR windows draw into a buffer of their own, which nobody looks at, from its
-// bottom-left corner. It is never smaller than the desktop: Mesa makes its buffers anew at
-// every change of size and lets go of the old ones only much later, so a window of another
-// size than the desktop would cost it a desktop's buffers every frame.
+// bottom-left corner. It has the desktop's size, or a window's that is larger: Mesa would
+// make its buffers anew at every change of size (display.h).
 void draw_away_windows(const std::vector<window_rec*>& order) {
     host_state& s = state();
     for (window_rec* w : order) {
         if ((w = still_drawn(w, false)) == nullptr) continue;
         const window_rect space = plain_geometry(*w);
         if (space.width() < 1 || space.height() < 1) continue;  // nothing to draw into
-        if (!bind_scratch(std::max(space.width(), s.screen_width), std::max(space.height(), s.screen_height))) continue;
+        if (!cover_size(space.width(), space.height()) || !bind_scratch()) continue;
         set_view_datarefs(s, space.width(), space.height());
         clear_target();
         host_2d_state();
         call_draw(w);
     }
     set_view_datarefs(s, s.screen_width, s.screen_height);
-    bind_desktop(s.screen_width, s.screen_height);
+    bind_desktop();
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ void set_view_datarefs(host_state& s, int width, int height) {
 bool ensure_screen() {
     host_state& s = state();
     if (s.screen_open) return true;
-    if (!bind_desktop(s.screen_width, s.screen_height)) return false;
+    if (!open_desktop(s.screen_width, s.screen_height)) return false;
     s.screen_open = true;
     clear_target();
     host_2d_state();

@@ -14,18 +14,26 @@ namespace skv_host {
 std::vector<unsigned char> read_pixels() {
     const detail::host_state& s = detail::state();
     const std::size_t size = static_cast<std::size_t>(s.screen_width) * static_cast<std::size_t>(s.screen_height) * 4;
-    if (!detail::ensure_screen()) return std::vector<unsigned char>(size, 0);
-    const unsigned char* pixels = detail::desktop_pixels();
-    if (pixels == nullptr) return std::vector<unsigned char>(size, 0);
-    return std::vector<unsigned char>(pixels, pixels + size);
+    std::vector<unsigned char> out(size, 0);
+    if (!detail::ensure_screen()) return out;
+    const detail::desktop_view view = detail::desktop_pixels();
+    if (view.pixels == nullptr) return out;
+    const std::size_t row_bytes = static_cast<std::size_t>(s.screen_width) * 4;
+    for (int y = 0; y < s.screen_height; ++y) {
+        std::memcpy(&out[static_cast<std::size_t>(y) * row_bytes],
+                    view.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(view.row_pixels) * 4,
+                    row_bytes);
+    }
+    return out;
 }
 
 rgba read_pixel(int x, int y) {
     const detail::host_state& s = detail::state();
     if (x < 0 || y < 0 || x >= s.screen_width || y >= s.screen_height || !detail::ensure_screen()) return rgba{};
-    const unsigned char* pixels = detail::desktop_pixels();
-    if (pixels == nullptr) return rgba{};
-    const unsigned char* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(s.screen_width) + x) * 4;
+    const detail::desktop_view view = detail::desktop_pixels();
+    if (view.pixels == nullptr) return rgba{};
+    const unsigned char* p =
+        view.pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(view.row_pixels) + x) * 4;
     return rgba{p[0], p[1], p[2], p[3]};
 }
 

@@ -105,7 +105,7 @@ SKV_HOST_API int screen_width();
 SKV_HOST_API int screen_height();
 // The drawing of a frame, which run_frame does after the flight loops once the screen is
 // open: clear, the host's 2-D state, then every visible window's draw callback, back to
-// front; windows that are popped out or in VR draw into a buffer of their own size.
+// front; windows that are popped out or in VR draw into a buffer of their own.
 SKV_HOST_API void draw_frame();
 // The desktop as last drawn (opening the screen if needed). Pixels outside are all zero.
 struct rgba {
