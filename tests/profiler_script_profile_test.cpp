@@ -40,7 +40,7 @@ TEST(ScriptProfiler, ErrorsOfItsCallbackAreLoggedAndTheModulesGoOn) {
     EXPECT_EQ(run.output.find("PANIC"), std::string::npos) << run.output;
     // The first in full, with its traceback; the others counted.
     EXPECT_EQ(count_of(run.log, "the sampler broke\nstack traceback:"), 1u) << run.log;
-    EXPECT_NE(run.log.find("came again"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(" more errors followed, the latest"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("sampled, failures: 3"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("sampler still here"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("other frames: 5"), std::string::npos) << run.log;
