@@ -69,6 +69,8 @@ const refusal kRefusals[] = {
     {"PushStyleVar_2", "variant with wrong type"},
     {"PushStyleVarX", "variant with wrong type"},
     {"PushStyleVarY", "variant with wrong type"},
+    // The sweep's table sets no sizing policy.
+    {"TableSetupColumn", "Can only specify width/weight if sizing policy is set explicitly"},
     // NaN is a size of 0.
     {"InvisibleButton", "size_arg.x != 0.0f && size_arg.y != 0.0f"},
 };
