@@ -1,6 +1,7 @@
 // Rows for the clip rectangles of the current window.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -21,7 +22,7 @@ void PopClipRectIfPushed() {
 }
 }  // namespace
 
-RAVLO_IMGUI_ROW(PushClipRect, ImGui::PushClipRect, Vec2, Vec2, Bool)
+RAVLO_IMGUI_ROW(PushClipRect, ImGui::PushClipRect, Length2, Length2, Bool)
 // Checked first: see PopClipRectIfPushed.
 RAVLO_IMGUI_ROW_AS(PopClipRect, ImGui::PopClipRect, ([] { PopClipRectIfPushed(); }))
 

@@ -2,6 +2,7 @@
 // column set (read_kinds_columns.h).
 #include "imgui.h"
 #include "imgui_bindings/column_ranges.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/read_kinds_columns.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -15,10 +16,10 @@ RAVLO_IMGUI_ROW(Columns, ImGui::Columns, OptColumnCount, OptString, OptBool<true
 RAVLO_IMGUI_ROW(NextColumn, ImGui::NextColumn)
 RAVLO_IMGUI_ROW(GetColumnIndex, ImGui::GetColumnIndex)
 RAVLO_IMGUI_ROW(GetColumnWidth, ImGui::GetColumnWidth, OptLegacyColumn<ColumnsAlso::Current>)
-RAVLO_IMGUI_ROW(SetColumnWidth, ImGui::SetColumnWidth, LegacyColumn<ColumnsAlso::Current, true>, Float)
+RAVLO_IMGUI_ROW(SetColumnWidth, ImGui::SetColumnWidth, LegacyColumn<ColumnsAlso::Current, true>, Length)
 // Offsets are those of the column edges, from 0 to the count.
 RAVLO_IMGUI_ROW(GetColumnOffset, ImGui::GetColumnOffset, OptLegacyColumn<ColumnsAlso::CurrentAndPastLast>)
-RAVLO_IMGUI_ROW(SetColumnOffset, ImGui::SetColumnOffset, LegacyColumn<ColumnsAlso::CurrentAndPastLast, true>, Float)
+RAVLO_IMGUI_ROW(SetColumnOffset, ImGui::SetColumnOffset, LegacyColumn<ColumnsAlso::CurrentAndPastLast, true>, Length)
 RAVLO_IMGUI_ROW(GetColumnsCount, ImGui::GetColumnsCount)
 
 }  // namespace imgui_rows

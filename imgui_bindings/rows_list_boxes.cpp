@@ -1,6 +1,7 @@
 // Rows for list boxes.
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/misuse.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -24,7 +25,7 @@ bool ListBoxIsOpen() {
 
 }  // namespace
 
-RAVLO_IMGUI_ROW(BeginListBox, ImGui::BeginListBox, String, OptVec2<0, 0>)
+RAVLO_IMGUI_ROW(BeginListBox, ImGui::BeginListBox, String, OptLength2<0, 0>)
 // Guarded: see ListBoxIsOpen.
 RAVLO_IMGUI_ROW_AS(EndListBox, ImGui::EndListBox, ([] {
                        if (ListBoxIsOpen()) ImGui::EndListBox();

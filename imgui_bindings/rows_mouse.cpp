@@ -1,6 +1,7 @@
 // Rows for the mouse: buttons, position, dragging, the cursor and its capture. Buttons and
 // cursors are checked against Dear ImGui's ranges (read_kinds_input.h).
 #include "imgui.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/read_kinds_input.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -15,7 +16,7 @@ RAVLO_IMGUI_ROW(IsMouseReleased, ImGui::IsMouseReleased, MouseButton)
 RAVLO_IMGUI_ROW(IsMouseDoubleClicked, ImGui::IsMouseDoubleClicked, MouseButton)
 RAVLO_IMGUI_ROW(IsMouseReleasedWithDelay, ImGui::IsMouseReleasedWithDelay, MouseButton, Float)
 RAVLO_IMGUI_ROW(GetMouseClickedCount, ImGui::GetMouseClickedCount, MouseButton)
-RAVLO_IMGUI_ROW(IsMouseHoveringRect, ImGui::IsMouseHoveringRect, Vec2, Vec2, OptBool<true>)
+RAVLO_IMGUI_ROW(IsMouseHoveringRect, ImGui::IsMouseHoveringRect, Length2, Length2, OptBool<true>)
 RAVLO_IMGUI_ROW(IsAnyMouseDown, ImGui::IsAnyMouseDown)
 RAVLO_IMGUI_ROW(GetMousePos, ImGui::GetMousePos)
 RAVLO_IMGUI_ROW(GetMousePosOnOpeningCurrentPopup, ImGui::GetMousePosOnOpeningCurrentPopup)

@@ -6,6 +6,7 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "imgui_bindings/column_ranges.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/read_kinds_columns.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
@@ -25,18 +26,18 @@ RAVLO_IMGUI_ROW_AS(BeginTable, ImGui::BeginTable,
                        return ImGui::BeginTable(str_id, columns, imgui_bind::TableFlagsForColumns(columns, flags),
                                                 outer_size, inner_width);
                    }),
-                   String, ColumnCount, OptInt<0>, OptVec2<0, 0>, OptFloat<0>)
+                   String, ColumnCount, OptInt<0>, OptLength2<0, 0>, OptLength<0>)
 RAVLO_IMGUI_ROW(EndTable, ImGui::EndTable)
 // TableNextRow uses the current table before any check of its own: called outside one, it
 // is not made.
 RAVLO_IMGUI_ROW_AS(TableNextRow, ImGui::TableNextRow, ([](int row_flags, float min_row_height) {
                        if (InTable()) ImGui::TableNextRow(row_flags, min_row_height);
                    }),
-                   OptInt<0>, OptFloat<0>)
+                   OptInt<0>, OptLength<0>)
 RAVLO_IMGUI_ROW(TableNextColumn, ImGui::TableNextColumn)
 RAVLO_IMGUI_ROW(TableSetColumnIndex, ImGui::TableSetColumnIndex, TableColumn<ColumnsAlso::Nothing>)
 // user_id is a 32-bit read: always read, from the slot after the last one consumed.
-RAVLO_IMGUI_ROW(TableSetupColumn, ImGui::TableSetupColumn, String, OptInt<0>, OptFloat<0>, U32)
+RAVLO_IMGUI_ROW(TableSetupColumn, ImGui::TableSetupColumn, String, OptInt<0>, OptLength<0>, U32)
 RAVLO_IMGUI_ROW(TableSetupScrollFreeze, ImGui::TableSetupScrollFreeze, FrozenColumns, FrozenRows)
 RAVLO_IMGUI_ROW(TableHeader, ImGui::TableHeader, String)
 RAVLO_IMGUI_ROW(TableHeadersRow, ImGui::TableHeadersRow)

@@ -1,5 +1,6 @@
 // The row that measures a text with the current font.
 #include "imgui.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 
@@ -13,6 +14,6 @@ RAVLO_IMGUI_ROW_AS(CalcTextSize, ImGui::CalcTextSize,
                    ([](const char* text, const char*, bool hide_text_after_double_hash, float wrap_width) {
                        return ImGui::CalcTextSize(text, nullptr, hide_text_after_double_hash, wrap_width);
                    }),
-                   String, OptString, OptBool<false>, OptFloat<-1>)
+                   String, OptString, OptBool<false>, OptLength<-1>)
 
 }  // namespace imgui_rows

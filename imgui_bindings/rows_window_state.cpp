@@ -1,5 +1,6 @@
 // Rows that query and change the current window, the next window and named windows.
 #include "imgui.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/read_kinds_conditions.h"
 #include "imgui_bindings/read_kinds_windows.h"
 #include "imgui_bindings/row_list.h"
@@ -17,20 +18,20 @@ RAVLO_IMGUI_ROW(GetWindowPos, ImGui::GetWindowPos)
 RAVLO_IMGUI_ROW(GetWindowSize, ImGui::GetWindowSize)
 RAVLO_IMGUI_ROW(GetWindowWidth, ImGui::GetWindowWidth)
 RAVLO_IMGUI_ROW(GetWindowHeight, ImGui::GetWindowHeight)
-RAVLO_IMGUI_ROW(SetNextWindowPos, ImGui::SetNextWindowPos, Vec2, OptCond, OptVec2<0, 0>)
-RAVLO_IMGUI_ROW(SetNextWindowSize, ImGui::SetNextWindowSize, Vec2, OptCond)
-RAVLO_IMGUI_ROW(SetNextWindowContentSize, ImGui::SetNextWindowContentSize, Vec2)
+RAVLO_IMGUI_ROW(SetNextWindowPos, ImGui::SetNextWindowPos, Length2, OptCond, OptRatio2<0, 0>)
+RAVLO_IMGUI_ROW(SetNextWindowSize, ImGui::SetNextWindowSize, Length2, OptCond)
+RAVLO_IMGUI_ROW(SetNextWindowContentSize, ImGui::SetNextWindowContentSize, Length2)
 RAVLO_IMGUI_ROW(SetNextWindowCollapsed, ImGui::SetNextWindowCollapsed, Bool, OptCond)
 RAVLO_IMGUI_ROW(SetNextWindowFocus, ImGui::SetNextWindowFocus)
-RAVLO_IMGUI_ROW(SetNextWindowScroll, ImGui::SetNextWindowScroll, Vec2)
+RAVLO_IMGUI_ROW(SetNextWindowScroll, ImGui::SetNextWindowScroll, Length2)
 RAVLO_IMGUI_ROW(SetNextWindowBgAlpha, ImGui::SetNextWindowBgAlpha, Float)
-RAVLO_IMGUI_ROW(SetWindowPos, ImGui::SetWindowPos, Vec2, OptCond)
-RAVLO_IMGUI_ROW(SetWindowSize, ImGui::SetWindowSize, Vec2, OptCond)
+RAVLO_IMGUI_ROW(SetWindowPos, ImGui::SetWindowPos, Length2, OptCond)
+RAVLO_IMGUI_ROW(SetWindowSize, ImGui::SetWindowSize, Length2, OptCond)
 RAVLO_IMGUI_ROW(SetWindowCollapsed, ImGui::SetWindowCollapsed, Bool, OptCond)
 RAVLO_IMGUI_ROW(SetWindowFocus, ImGui::SetWindowFocus)
 RAVLO_IMGUI_ROW(SetWindowFontScale, ImGui::SetWindowFontScale, WindowFontScale)
-RAVLO_IMGUI_ROW(SetWindowPos_3, ImGui::SetWindowPos, String, Vec2, OptCond)
-RAVLO_IMGUI_ROW(SetWindowSize_3, ImGui::SetWindowSize, String, Vec2, OptCond)
+RAVLO_IMGUI_ROW(SetWindowPos_3, ImGui::SetWindowPos, String, Length2, OptCond)
+RAVLO_IMGUI_ROW(SetWindowSize_3, ImGui::SetWindowSize, String, Length2, OptCond)
 RAVLO_IMGUI_ROW(SetWindowCollapsed_3, ImGui::SetWindowCollapsed, String, Bool, OptCond)
 RAVLO_IMGUI_ROW(SetWindowFocus_1, ImGui::SetWindowFocus, String)
 

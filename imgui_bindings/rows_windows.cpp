@@ -1,6 +1,7 @@
 // Rows for the frame, the demo and information windows, the version and the windows and
 // child windows a builder begins and ends.
 #include "imgui.h"
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/row_list.h"
 #include "imgui_bindings/row_wrap.h"
 #include "imgui_bindings/tree_depth.h"
@@ -37,8 +38,8 @@ RAVLO_IMGUI_ROW(ShowUserGuide, ImGui::ShowUserGuide)
 RAVLO_IMGUI_ROW_ANYWHERE(GetVersion, ImGui::GetVersion)
 RAVLO_IMGUI_ROW(Begin, ImGui::Begin, WindowName, OptBoolPtr, OptFlags<0, kBeginFlags>)
 RAVLO_IMGUI_ROW(End, ImGui::End)
-RAVLO_IMGUI_ROW(BeginChild, ImGui::BeginChild, String, OptVec2<0, 0>, OptInt<0>, OptFlags<0, kBeginFlags>)
-RAVLO_IMGUI_ROW(BeginChild_4, ImGui::BeginChild, U32, OptVec2<0, 0>, OptInt<0>, OptFlags<0, kBeginFlags>)
+RAVLO_IMGUI_ROW(BeginChild, ImGui::BeginChild, String, OptLength2<0, 0>, OptInt<0>, OptFlags<0, kBeginFlags>)
+RAVLO_IMGUI_ROW(BeginChild_4, ImGui::BeginChild, U32, OptLength2<0, 0>, OptInt<0>, OptFlags<0, kBeginFlags>)
 RAVLO_IMGUI_ROW(EndChild, ImGui::EndChild)
 
 }  // namespace imgui_rows

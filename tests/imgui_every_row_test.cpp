@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "tests/support/imgui_row_contexts.h"
 #include "tests/support/imgui_test_frame.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/row_arguments.h"
 
 namespace {
 
@@ -35,55 +35,6 @@ using ravlo_test::ArmedImguiContext;
 using ravlo_test::BoundLuaState;
 using ravlo_test::frame_outcome;
 using ravlo_test::row_context;
-
-// ---- arguments from the description ------------------------------------------------------
-
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
-}
-
-// A value every parameter of the kind takes: the declared default for an optional number,
-// bool or vector; 1 for other numbers (a valid index, flag, count or id); white for colours;
-// texture 1, the font atlas of the test's context.
-std::string ArgumentFor(const ParamDescription& param) {
-    const float* d = param.defaults;
-    switch (param.kind) {
-        case ReadKind::Text: return "'x'";
-        case ReadKind::OptText: return "'y'";
-        case ReadKind::AsWritten: return "'100% %s'";
-        case ReadKind::Format: return std::string("[[") + (param.text ? param.text : "%d") + "]]";
-        case ReadKind::Float:
-        case ReadKind::Int: return param.optional ? Number(d[0]) : "1";
-        case ReadKind::U32: return "4294967295";
-        case ReadKind::TextureId: return "1";
-        case ReadKind::Bool: return param.optional && d[0] == 0 ? "false" : "true";
-        case ReadKind::Vec2: return param.optional ? Number(d[0]) + ", " + Number(d[1]) : "10, 10";
-        case ReadKind::Vec4:
-            return param.optional ? Number(d[0]) + ", " + Number(d[1]) + ", " + Number(d[2]) + ", " + Number(d[3])
-                                  : "1, 1, 1, 1";
-        case ReadKind::BoolPtr: return "true";
-        case ReadKind::FloatPtr: return "0.5";
-        case ReadKind::IntPtr:
-        case ReadKind::U32Ptr: return "1";
-        case ReadKind::OptBoolPtr: return "true";
-    }
-    return "nil";
-}
-
-// All arguments, or the fewest a script can pass: those before the first optional one. A
-// required parameter after an optional one is then read from an absent slot, as it is when a
-// script leaves the optional one out (its argument would land in the optional one's slot).
-std::string Arguments(const RowDescription& row, bool full) {
-    std::string list;
-    for (size_t i = 0; i < row.param_count; ++i) {
-        if (row.params[i].optional && !full) break;
-        if (!list.empty()) list += ", ";
-        list += ArgumentFor(row.params[i]);
-    }
-    return list;
-}
 
 // ---- results from the description ----------------------------------------------------------
 
@@ -269,7 +220,7 @@ TEST_P(ImguiEveryRow, RunsWithItsMinimalAndWithAllItsArguments) {
     const row_context context = listed ? *listed : row_context{.row = row.name.c_str()};
     for (const bool full : {false, true}) {
         const char* given = full ? context.full : context.minimal;
-        const std::string arguments = given ? given : Arguments(*row.description, full);
+        const std::string arguments = given ? given : ravlo_test::joined(ravlo_test::argument_list(*row.description, full));
         const std::string call = "imgui." + row.name + "(" + arguments + ")";
         SCOPED_TRACE(call);
         const std::string chunk = "local function pack(...) return {n = select('#', ...), ...} end results = nil " +

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "imgui_bindings/float_ranges.h"
 #include "imgui_bindings/ini_files.h"
 #include "imgui_bindings/integer_ranges.h"
 #include "imgui_bindings/key_repeat.h"
@@ -97,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "within 2^" + std::to_string(std::ilogb(imgui_bind::kMaxRepeatCount))},
         narrowed_value{"StyleValues", "`PushStyleVar`, `PushStyleVar_2`, `PushStyleVarX`, `PushStyleVarY`",
                        "each number", Within(imgui_bind::kMaxStyleValue)},
+        narrowed_value{"LayoutValues",
+                       "`SetCursorPos`, `SetCursorPosX`, `SetCursorPosY`, `SetCursorScreenPos`, `SameLine`, `Dummy`, "
+                       "`Indent`, `Unindent`, `SetNextWindowPos`, `SetNextWindowSize`, `SetNextWindowContentSize`, "
+                       "`SetNextWindowScroll`, `SetWindowPos`, `SetWindowSize` and their `_3` forms, `BeginChild`, "
+                       "`BeginChild_4`, `BeginListBox`, `SetScrollX`, `SetScrollY`, `SetScrollFromPosX`, "
+                       "`SetScrollFromPosY`, `PushItemWidth`, `SetNextItemWidth`, `PushTextWrapPos`, `Button`, "
+                       "`InvisibleButton`, `Selectable`, `Selectable_4`, `Image`, `ImageWithBg`, `ImageButton`, "
+                       "`ProgressBar`, `VSliderFloat`, `VSliderInt`, `ColorButton`, `BeginTable`, `TableNextRow`, "
+                       "`TableSetupColumn`, `SetColumnWidth`, `SetColumnOffset`, `PushClipRect`, `IsRectVisible`, "
+                       "`IsRectVisible_2`, `IsMouseHoveringRect`, `CalcTextSize`",
+                       "each position, size and width",
+                       Within(imgui_bind::kLayoutLimit) + " (2^" + std::to_string(std::ilogb(imgui_bind::kLayoutLimit)) +
+                           ":"},
         narrowed_value{"IniFileSize", "`LoadIniSettingsFromDisk`", "the path",
                        "at most " + std::to_string(imgui_bind::kMaxIniFileBytes >> 20) + " MiB"},
         narrowed_value{"IniTableCount", "`LoadIniSettingsFromDisk`", "the file's text",

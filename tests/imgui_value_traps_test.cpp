@@ -12,6 +12,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "imgui.h"
@@ -239,6 +240,126 @@ INSTANTIATE_TEST_SUITE_P(
                   kLoadIniThenTable, kIniLoadedAndRemoved},
         trap_case{"IniTableCountNegative", "text = '[Table][0x%08X,-5]\\n'", kLoadIniThenTable, kIniLoadedAndRemoved}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// ---- far positions, sizes and widths --------------------------------------------------------
+
+// A few frames each: a loop without end fails its case well within this.
+constexpr int kFarSeconds = 20;
+
+// Once a window's content width has flipped between fitting and not a few times, Dear ImGui
+// keeps its horizontal scrollbar, and works the scrollbar out from the content's size in 64-bit
+// ints: a huge, infinite or NaN width overflowed there.
+constexpr const char* kFlippingWidth =
+    "imgui.SetNextWindowSize(300, 200) imgui.Begin('w', nil, imgui.constant.WindowFlags.HorizontalScrollbar) "
+    "f = (f or 0) + 1 if f < 12 then if f % 2 == 1 then imgui.Dummy(1000, 10) end else imgui.Dummy(3.4e38, 10) end "
+    "max_x = imgui.GetScrollMaxX() imgui.End()";
+
+TEST(ImguiFarValue, AHugeWidthUnderAKeptScrollbarIsNarrowed) {
+    const trap_case flipping{"FlippingWidth", "", kFlippingWidth, "max_x > 1000 and max_x <= 2^24", 16};
+    EXPECT_EQ(ravlo_test::run_bounded([&] { return RunFrames(flipping); }, kFarSeconds), "");
+}
+
+// Where a far value meets a horizontal scrollbar that Dear ImGui keeps.
+struct far_place {
+    const char* label;
+    const char* open;
+    const char* close;
+};
+
+void PrintTo(const far_place& c, std::ostream* out) { *out << c.label; }
+
+constexpr const char* kKeptScrollbarFlags =
+    "imgui.constant.WindowFlags.HorizontalScrollbar + imgui.constant.WindowFlags.AlwaysHorizontalScrollbar";
+
+const std::string kWindowWithScrollbar =
+    std::string("imgui.SetNextWindowSize(300, 200) imgui.Begin('w', nil, ") + kKeptScrollbarFlags + ") ";
+const std::string kChildWithScrollbar = std::string("imgui.BeginChild('c', 300, 200, 0, ") + kKeptScrollbarFlags + ") ";
+const std::string kAutoResizeWithScrollbar =
+    std::string("imgui.Begin('w', nil, imgui.constant.WindowFlags.AlwaysAutoResize + ") + kKeptScrollbarFlags + ") ";
+
+const far_place far_places[] = {
+    {"Window", kWindowWithScrollbar.c_str(), "max_x = imgui.GetScrollMaxX() imgui.End()"},
+    {"Child", kChildWithScrollbar.c_str(), "max_x = imgui.GetScrollMaxX() imgui.EndChild()"},
+    {"AutoResizeWindow", kAutoResizeWithScrollbar.c_str(), "max_x = imgui.GetScrollMaxX() imgui.End()"},
+};
+
+// The rows by which a position, size or width reaches the scrollbar, each with a value Dear
+// ImGui cannot lay out as it is.
+struct far_value {
+    const char* label;
+    const char* content;
+};
+
+void PrintTo(const far_value& c, std::ostream* out) { *out << c.label; }
+
+const far_value far_values[] = {
+    {"Dummy", "imgui.Dummy(3.4e38, 10)"},
+    {"SetCursorPos", "imgui.SetCursorPos(3.4e38, 10) imgui.Text('x')"},
+    {"SetCursorPosX", "imgui.SetCursorPosX(1/0) imgui.Text('x')"},
+    {"SetCursorScreenPos", "imgui.SetCursorScreenPos(0/0, 10) imgui.Text('x')"},
+    {"SameLineOffset", "imgui.Text('a') imgui.SameLine(3.4e38) imgui.Text('b')"},
+    {"SameLineSpacing", "imgui.Text('a') imgui.SameLine(0, 1/0) imgui.Text('b')"},
+    {"Indent", "imgui.Indent(3.4e38) imgui.Text('x') imgui.Unindent(3.4e38)"},
+    {"Unindent", "imgui.Unindent(-1/0) imgui.Text('x') imgui.Indent(-1/0)"},
+    {"Button", "imgui.Button('b', 3.4e38, 10)"},
+    {"InvisibleButton", "imgui.InvisibleButton('b', 1/0, 10)"},
+    {"Selectable", "imgui.Selectable('s', false, 0, 3.4e38, 10)"},
+    {"Image", "imgui.Image(1, 3.4e38, 10)"},
+    {"ImageButton", "imgui.ImageButton('i', 1, 0/0, 10)"},
+    {"ProgressBar", "imgui.ProgressBar(0.5, 3.4e38, 10)"},
+    {"VSliderFloat", "imgui.VSliderFloat('v', 3.4e38, 50, 0.5, 0, 1, '%.1f')"},
+    {"VSliderInt", "imgui.VSliderInt('v', 1/0, 50, 1, 0, 5, '%d')"},
+    {"ColorButton", "imgui.ColorButton('c', 1, 0, 0, 1, 0, 3.4e38, 10)"},
+    {"SeparatorTextAfterAFarItem", "imgui.Button('b', 3.4e38, 10) imgui.SeparatorText('s')"},
+};
+
+class ImguiFarValues : public testing::TestWithParam<std::tuple<far_place, far_value>> {};
+
+TEST_P(ImguiFarValues, AreNarrowedBeforeTheScrollbar) {
+    const auto& [where, value] = GetParam();
+    const std::string builder = std::string(where.open) + value.content + " " + where.close;
+    const trap_case c{value.label, "", builder.c_str(), "max_x == max_x and max_x <= 2^25", 3};
+    EXPECT_EQ(ravlo_test::run_bounded([&] { return RunFrames(c); }, kFarSeconds), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImguiFarValues,
+                         testing::Combine(testing::ValuesIn(far_places), testing::ValuesIn(far_values)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + std::get<1>(info.param).label;
+                         });
+
+// A tab bar shrinks its tabs to fit in a loop that hands out the pixels it rounded off one at a
+// time: a width beyond the int range left it more pixels than it could ever hand out.
+struct tab_width {
+    const char* label;
+    const char* second_tab;  // Lua: the tab after SetNextItemWidth(width)
+};
+
+void PrintTo(const tab_width& c, std::ostream* out) { *out << c.label; }
+
+const tab_width tab_widths[] = {
+    {"TabItem", "if imgui.BeginTabItem('second') then imgui.EndTabItem() end"},
+    {"TabItemButton", "imgui.TabItemButton('second')"},
+};
+
+class ImguiWideTabs : public testing::TestWithParam<std::tuple<tab_width, const char*>> {};
+
+TEST_P(ImguiWideTabs, ShrinkToTheBar) {
+    const auto& [tab, width] = GetParam();
+    const std::string builder = std::string("if imgui.BeginTabBar('tabs') then imgui.TabItemButton('first') ") +
+                                "imgui.SetNextItemWidth(" + width + ") " + tab.second_tab +
+                                " w = imgui.GetItemRectSize() imgui.EndTabBar() end";
+    const trap_case c{tab.label, "", builder.c_str(), "w > 0 and w < 500", 3};
+    EXPECT_EQ(ravlo_test::run_bounded([&] { return RunFrames(c); }, kFarSeconds), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImguiWideTabs,
+                         testing::Combine(testing::ValuesIn(tab_widths),
+                                          testing::Values("1e30", "1/0", "3.4e38", "1e10", "2^31")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    ravlo_test::param_name(std::get<1>(info.param));
+                         });
 
 // ---- style values ---------------------------------------------------------------------------
 

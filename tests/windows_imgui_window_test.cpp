@@ -127,6 +127,40 @@ TEST_F(ImguiWindow, AHeavyDrawingDrawsInFullAndTheWindowGoesOn) {
     EXPECT_TRUE(near(pixel_at(button_x, button_y), green)) << pixel_at(button_x, button_y);
 }
 
+// Edges that give the window no positive size (a script may set them so) skip its frames: no
+// build, no stop. Once its edges are good again it builds and draws as before.
+struct sizeless_case {
+    const char* label;
+    const char* edges;  // left, top, right, bottom
+};
+
+void PrintTo(const sizeless_case& c, std::ostream* out) { *out << c.label; }
+
+const sizeless_case sizeless_cases[] = {
+    {"inverted", "400, 100, 100, 400"},
+    {"inverted_width", "500, 980, 100, 680"},
+    {"inverted_height", "100, 680, 500, 980"},
+    {"no_width", "100, 980, 100, 680"},
+    {"no_height", "100, 980, 500, 980"},
+};
+
+class SizelessWindow : public ImguiWindow, public testing::WithParamInterface<sizeless_case> {};
+
+TEST_P(SizelessWindow, SkipsItsFramesUntilItsEdgesAreGood) {
+    fly(imgui_window());
+    EXPECT_EQ(run_lua(std::string("float_wnd_set_geometry(g, ") + GetParam().edges + ") skipped_from = builds"), "");
+    plane.run_frames(3);
+    EXPECT_EQ(ravlo_test::global_number("builds"), ravlo_test::global_number("skipped_from"));
+    EXPECT_EQ(run_lua("float_wnd_set_geometry(g, 100, 980, 500, 680)"), "");
+    plane.run_frames(2);
+    EXPECT_EQ(count_of(plane.log(), "Lua imgui error"), 0u) << plane.log();
+    EXPECT_EQ(ravlo_test::global_number("builds"), ravlo_test::global_number("skipped_from") + 2);
+    EXPECT_TRUE(near(pixel_at(button_x, button_y), green)) << pixel_at(button_x, button_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SizelessWindow, testing::ValuesIn(sizeless_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // What a builder leaves open when it returns: a begin, and the pushes Dear ImGui checks at the
 // end of a window, stop the window; the other pushes end with the frame and stop nothing.
 struct left_open_case {
@@ -143,6 +177,11 @@ const left_open_case left_open_cases[] = {
     {"list_box", "imgui.BeginListBox('l')", "Missing EndChild()"},
     {"popup", "imgui.OpenPopup('p') imgui.BeginPopup('p')", "Missing End()"},
     {"tooltip", "imgui.BeginTooltip()", "Missing End()"},
+    {"modal", "imgui.OpenPopup('m') imgui.BeginPopupModal('m')", "Missing End()"},
+    {"menu", "imgui.OpenPopup('m') imgui.BeginMenu('m')", "Missing End()"},
+    // A combo's popup has the id of ##ComboPopup under the combo's own.
+    {"combo", "imgui.PushID('c') imgui.OpenPopup_2(imgui.GetID('##ComboPopup')) imgui.PopID() imgui.BeginCombo('c', 'p')",
+     "Missing End()"},
     {"group", "imgui.BeginGroup()", "Missing EndGroup()"},
     {"disabled", "imgui.BeginDisabled()", "Missing EndDisabled()"},
     {"tree_node", "imgui.TreeNodeEx('n', imgui.constant.TreeNodeFlags.DefaultOpen)", "Missing TreePop()"},

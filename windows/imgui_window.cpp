@@ -70,8 +70,7 @@ void ImGUIWindow::Draw() {
     UpdateMatrices();
     try {
         ArmedImguiAsserts armed(asserts);
-        BuildFrame();
-        RenderFrame();
+        if (BuildFrame()) RenderFrame();
     } catch (const std::exception& error) {
         Fail(FrameFailureText(*this, asserts, error.what()));
     }
@@ -79,11 +78,14 @@ void ImGUIWindow::Draw() {
     FloatingWindow::Draw();
 }
 
-void ImGUIWindow::BuildFrame() {
+// A window whose edges give it no positive size (a script may set them so) has no frame:
+// Dear ImGui refuses such a display. It builds again once its edges are good.
+bool ImGUIWindow::BuildFrame() {
     MakeCurrent();
     ImGuiIO& io = ImGui::GetIO();
     SKVGetWindowGeometry(GetHandle(), &left, &top, &right, &bottom);
     const ImVec2 size(static_cast<float>(int64_t{right} - left), static_cast<float>(int64_t{top} - bottom));
+    if (!(size.x > 0.0f && size.y > 0.0f)) return false;
     io.DisplaySize = size;
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     ImGui::NewFrame();
@@ -101,6 +103,7 @@ void ImGUIWindow::BuildFrame() {
     CheckWhatTheBuilderLeftOpen(opened);
     ImGui::End();
     ImGui::Render();
+    return true;
 }
 
 // Before the frame's own End: a child window, a style colour or a tree the builder left open

@@ -28,7 +28,8 @@ public:
     int HandleCursor(int x, int y) override;
     bool HandleMouseWheel(int x, int y, int wheel, int clicks) override;
 
-    void BuildFrame();
+    // False when the window has no positive size: no frame was begun, and none is to be drawn.
+    bool BuildFrame();
     void RenderFrame();
     // Host point to Dear ImGui point; -FLT_MAX for both outside the window.
     void WindowToImgui(int x, int y, float& out_x, float& out_y) const;

@@ -97,6 +97,8 @@ inline constexpr row_context kRowContexts[] = {
     // A cursor moved past the window's contents needs an item there to extend them.
     {.row = "SetCursorScreenPos", .after = "imgui.Dummy(0, 0)"},
     {.row = "SetCursorPos", .after = "imgui.Dummy(0, 0)"},
+    {.row = "SetCursorPosX", .after = "imgui.Dummy(0, 0)"},
+    {.row = "SetCursorPosY", .after = "imgui.Dummy(0, 0)"},
 
     // Widgets.
     {.row = "BeginCombo", .after = "if results[1] then imgui.EndCombo() end"},
