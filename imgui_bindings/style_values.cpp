@@ -24,7 +24,11 @@ float Narrow(float value, const float* current) {
 
 }  // namespace
 
-float NarrowStyleValue(ImGuiStyleVar idx, float value) { return Narrow(value, CurrentNumbers(idx, 1)); }
+float NarrowStyleValue(ImGuiStyleVar idx, float value) {
+    const float narrowed = Narrow(value, CurrentNumbers(idx, 1));
+    // A scrollbar below zero wide stops the frame at Dear ImGui's check; zero draws none.
+    return idx == ImGuiStyleVar_ScrollbarSize ? std::max(narrowed, 0.0f) : narrowed;
+}
 
 ImVec2 NarrowStyleValue(ImGuiStyleVar idx, ImVec2 value) {
     const float* current = CurrentNumbers(idx, 2);

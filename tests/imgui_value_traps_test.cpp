@@ -465,3 +465,35 @@ std::string PushWithoutANumber() {
 TEST(ImguiStyleValue, WithoutANumberKeepsTheVariable) { EXPECT_EQ(ravlo_test::run_bounded(PushWithoutANumber, kSeconds), ""); }
 
 }  // namespace
+
+namespace {
+
+// A scrollbar size pushed below zero under scrollbars that are shown: in a child whose content
+// is wider and taller than it, and in a window made to show both.
+std::string PushScrollbarSize(const char* value) {
+    BoundLuaState lua;
+    ArmedImguiContext imgui;
+    const std::string builder = std::string("imgui.PushStyleVar(imgui.constant.StyleVar.ScrollbarSize, ") + value + R"()
+        imgui.BeginChild('child', 100, 100, 1, imgui.constant.WindowFlags.HorizontalScrollbar)
+        imgui.Dummy(400, 400) imgui.EndChild()
+        imgui.Begin('nested', nil, imgui.constant.WindowFlags.AlwaysHorizontalScrollbar +
+            imgui.constant.WindowFlags.AlwaysVerticalScrollbar)
+        imgui.Dummy(900, 900) imgui.End()
+        imgui.PopStyleVar())";
+    for (int frame = 0; frame < 3; ++frame) {
+        const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
+        if (!outcome.assertion.empty()) return outcome.assertion;
+        if (!outcome.lua_error.empty()) return outcome.lua_error;
+    }
+    return "";
+}
+
+class ImguiScrollbarSizes : public testing::TestWithParam<const char*> {};
+
+TEST_P(ImguiScrollbarSizes, BelowZeroDrawNoScrollbarInstead) {
+    EXPECT_EQ(ravlo_test::run_bounded([] { return PushScrollbarSize(GetParam()); }, kSeconds), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImguiScrollbarSizes, testing::Values("-1", "-14", "-2^20", "-1e19", "-1/0"));
+
+}  // namespace
