@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build needs. Safe to run again: quick when all is in place.
-# Debian packages go in with apt-get; Dear ImGui, sol2 and LuaJIT come from Debian's unstable
-# suite through a private apt configuration, so the machine's own apt set-up stays untouched.
+# Debian packages go in with apt-get; Dear ImGui, sol2, LuaJIT and stb come from Debian's
+# unstable suite through a private apt configuration, so the machine's own apt set-up stays untouched.
 #
 #   tools/bootstrap.sh           what the plug-in and the stand-in host need
 #   tools/bootstrap.sh --tests   that, and the LuaJIT built under AddressSanitizer for the tests
@@ -21,7 +21,9 @@ deps="$root/third_party"
 imgui_version=1.92.2b+ds-1
 sol2_version=3.5.0
 luajit_version=2.1.0+openresty20251030-1
-packages=(g++ make cmake ninja-build pkg-config libstb-dev libosmesa6-dev
+# stb_image 2.30: stable's 2022 snapshot writes past its Huffman tables on a crafted JPEG.
+stb_version=0.0~git20250907.fede005+ds-1
+packages=(g++ make cmake ninja-build pkg-config libosmesa6-dev
           libgl-dev libgtest-dev libbenchmark-dev dpkg-dev xz-utils ca-certificates)
 
 log() { echo "bootstrap: $*" >&2; }
@@ -137,6 +139,22 @@ fetch_luajit() {
     echo "$luajit_version" > "$dest/.complete"
 }
 
+# The headers only; the marker holds the version, so a new one replaces the folder.
+fetch_stb() {
+    local dest="$deps/stb"
+    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$stb_version" ] && return
+    private_apt
+    local work="$deps/stb-download"
+    rm -rf "$work" "$dest"; mkdir -p "$work"
+    log "fetching the stb source $stb_version"
+    download_source libstb "$stb_version" "$work"
+    local orig; orig=$(ls "$work"/libstb_*.orig.tar.* | head -n1)
+    mkdir -p "$dest"
+    tar -xf "$orig" -C "$dest" --strip-components=1
+    rm -rf "$work"
+    echo "$stb_version" > "$dest/.complete"
+}
+
 # A static libluajit.a made by LuaJIT's own Makefile (Debian's rules would turn on Lua 5.2
 # compatibility, which changes `#` and table.pack for scripts). Position-independent, so it
 # links into the plug-in, whose export list then keeps every Lua symbol inside.
@@ -163,6 +181,7 @@ install_packages
 fetch_imgui
 fetch_sol2
 fetch_luajit
+fetch_stb
 build_luajit luajit "-fPIC" ""
 # For the sanitizer build: ASan sees the Lua heap when LuaJIT allocates through malloc.
 if [ "$with_tests" = 1 ]; then

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "windows/hdr_runs.h"
+
 namespace flwnd {
 
 namespace {
@@ -172,23 +174,32 @@ uint32_t BigEndian32(HeaderBytes& in) {
     return value;
 }
 
-// Bits a pixel of a PNG colour type and depth takes; 0 for a pair the format has not.
-uint64_t PngPixelBits(uint32_t colour, uint32_t depth) {
+// Samples a pixel of a PNG colour type and depth holds; 0 for a pair the format has not.
+uint64_t PngSamples(uint32_t colour, uint32_t depth) {
     const bool any_depth = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
     switch (colour) {
         case 0:
-            return any_depth ? depth : 0;  // grey
+            return any_depth ? 1 : 0;  // grey
         case 3:
-            return any_depth && depth != 16 ? depth : 0;  // palette index
+            return any_depth && depth != 16 ? 1 : 0;  // palette index
         case 2:
-            return depth >= 8 && any_depth ? 3 * depth : 0;  // RGB
+            return depth >= 8 && any_depth ? 3 : 0;  // RGB
         case 4:
-            return depth >= 8 && any_depth ? 2 * depth : 0;  // grey and alpha
+            return depth >= 8 && any_depth ? 2 : 0;  // grey and alpha
         case 6:
-            return depth >= 8 && any_depth ? 4 * depth : 0;  // RGBA
+            return depth >= 8 && any_depth ? 4 : 0;  // RGBA
         default:
             return 0;
     }
+}
+
+// The decoder inflates into a buffer of the size it computes as below, doubled when the data
+// is longer (an interlaced image's is), and makes 4 samples of each pixel (16-bit ones first).
+uint64_t PngLargestBlock(uint64_t width, uint64_t height, uint32_t depth, uint64_t samples, bool interlaced) {
+    const uint64_t row = SaturatedAdd(SaturatedMul(width, depth), 7) / 8;
+    const uint64_t inflated = SaturatedAdd(SaturatedMul(SaturatedMul(row, height), samples), height);
+    const uint64_t pixels = SaturatedMul(SaturatedMul(width, height), depth == 16 ? 8 : 4);
+    return std::max(interlaced ? SaturatedMul(inflated, 2) : inflated, pixels);
 }
 
 // After the 8-byte signature, the IHDR chunk. The pixels are deflated, and deflate gives at
@@ -202,11 +213,14 @@ std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
     const uint64_t width = BigEndian32(in);
     const uint64_t height = BigEndian32(in);
     const uint32_t depth = in.Byte();
-    const uint64_t bits = PngPixelBits(in.Byte(), depth);
-    if (bits == 0) return std::nullopt;
-    const uint64_t pixel_bytes = SaturatedMul(SaturatedMul(width, height), bits) / 8;
+    const uint64_t samples = PngSamples(in.Byte(), depth);
+    if (samples == 0) return std::nullopt;
+    in.Skip(2);  // compression, filter
+    const bool interlaced = in.Byte() != 0;
+    const uint64_t pixel_bytes = SaturatedMul(SaturatedMul(width, height), samples * depth) / 8;
     constexpr uint64_t kSignatureAndHeader = 8 + 25;
-    return PixelDataClaim{kSignatureAndHeader + pixel_bytes / 1032};
+    return PixelDataClaim{kSignatureAndHeader + pixel_bytes / 1032, nullptr,
+                          PngLargestBlock(width, height, depth, samples, interlaced)};
 }
 
 }  // namespace
@@ -218,6 +232,7 @@ std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
     if (first == 'B' && second == 'M') return BmpNeeds(in);
     if (first == 0x89 && second == 'P') return PngNeeds(in);
     if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
+    if (first == '#' && second == '?') return ReadHdrPixelDataClaim(file);
     // TGA has no mark: the decoder tries it last, and every other format's second byte is
     // above 1.
     if (second <= 1) return TgaNeeds(in, first, second);
