@@ -157,6 +157,14 @@ const image_bomb_case image_bomb_cases[] = {
      too_short + "(18 bytes, 8000018 needed)"},
     {"run_length_tga_of_one_run", tga(10, 128, 1, 24, "\xff\x10\x20\x30"), ""},
     {"pgm_header_claiming_16000_square", "P5\n16000 16000\n255\n", too_short + "(19 bytes, 256000019 needed)"},
+    // The decoder would copy an empty first IDAT from a null buffer: one made here, and one the
+    // image fuzzer found.
+    {"png_of_an_empty_first_idat",
+     png(1, 1).insert(33, ravlo_test::be(0, 4) + "IDAT" + ravlo_test::be(0, 4)), "PNG with an empty first IDAT chunk not supported"},
+    {"png_of_an_empty_first_idat_from_the_fuzzer",
+     std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x10\x00\x00\x00\x0c\x08\x06\x00\x00\x00\xff\xe7\xff"
+                 "\x81\x00\x00\x00\x00IDATx^cd`p8\xa1\xca\xc0", 51),
+     "PNG with an empty first IDAT chunk not supported"},
     // The decoder would read them past the end of its own buffer.
     {"ppm_of_16_bit_samples", "P6 1 1 65535\n" + std::string(6, '\0'), "PNM of 16-bit samples not supported"},
     {"ppm_wider_than_an_int", "P6\n99999999999 1\n255\n", too_short + "(21 bytes, 18446744073709551615 needed)"},

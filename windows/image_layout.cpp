@@ -223,6 +223,22 @@ std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
                           PngLargestBlock(width, height, depth, samples, interlaced)};
 }
 
+// Chunks from the first after IHDR, by their lengths, up to the first IDAT. The decoder
+// copies each IDAT into a buffer it allocates for the first that is not empty: an empty one
+// before it is copied from a null buffer.
+bool FirstImageDataIsEmpty(std::FILE* file) {
+    if (std::fseek(file, 8 + 25, SEEK_SET) != 0) return false;
+    HeaderBytes in(file);
+    for (;;) {
+        const uint32_t length = BigEndian32(in);
+        const uint32_t type = BigEndian32(in);
+        if (in.AtEnd() && type == 0) return false;
+        if (type == 0x49444154) return length == 0;  // "IDAT"
+        if (type == 0x49454e44) return false;        // "IEND"
+        if (std::fseek(file, static_cast<long>(length) + 4, SEEK_CUR) != 0) return false;
+    }
+}
+
 }  // namespace
 
 std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
@@ -230,7 +246,11 @@ std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
     const uint32_t first = in.Byte();
     const uint32_t second = in.Byte();
     if (first == 'B' && second == 'M') return BmpNeeds(in);
-    if (first == 0x89 && second == 'P') return PngNeeds(in);
+    if (first == 0x89 && second == 'P') {
+        std::optional<PixelDataClaim> claim = PngNeeds(in);
+        if (claim && FirstImageDataIsEmpty(file)) claim->refusal = "PNG with an empty first IDAT chunk not supported";
+        return claim;
+    }
     if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
     if (first == '#' && second == '?') return ReadHdrPixelDataClaim(file);
     // TGA has no mark: the decoder tries it last, and every other format's second byte is
