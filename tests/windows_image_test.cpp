@@ -59,6 +59,15 @@ void write_grey(const std::filesystem::path& path) {
 
 std::string lua_text(const std::filesystem::path& path) { return "[==[" + path.string() + "]==]"; }
 
+// A file made by the test, and the refusal it meets.
+struct image_case {
+    const char* label;
+    std::string contents;
+    std::string reason;  // empty: the image loads
+};
+
+void PrintTo(const image_case& c, std::ostream* out) { *out << c.label; }
+
 class ImageTextures : public ravlo_test::flying_module {
 protected:
     std::filesystem::path image() const { return plane.plugin_dir() / "scripts" / "a" / "gauge.png"; }
@@ -68,6 +77,11 @@ protected:
     static std::string refusal(const std::string& reason, const std::filesystem::path& path) {
         return "Error: Couldn't load image: Couldn't load image: " + reason + " -- " + path.string() + "\n";
     }
+
+    // "" when the file of the case, loaded by the flying module in a child process, gives a
+    // texture (no reason) or that one refusal; otherwise what it gave. The child's CPU time is
+    // capped, so a load that would hang or work for long fails within seconds.
+    std::string load_in_a_bounded_child(const image_case& c);
 };
 
 // The 200 x 150 ImGui window stands from (100, 830) to (300, 980); the 64 x 64 image sits at
@@ -132,17 +146,26 @@ TEST_P(UnloadableImages, AreReportedWithTheirPathAndGiveNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnloadableImages, testing::ValuesIn(unloadable_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-struct image_bomb_case {
-    const char* label;
-    std::string contents;
-    std::string reason;  // empty: the image loads
-};
 
-void PrintTo(const image_bomb_case& c, std::ostream* out) { *out << c.label; }
+std::string ImageTextures::load_in_a_bounded_child(const image_case& c) {
+    const std::filesystem::path path = image().parent_path() / c.label;
+    ravlo_test::write_file(path, c.contents);
+    plane.clear_log();
+    return ravlo_test::run_bounded(
+        [&]() -> std::string {
+            ravlo_test::limit_cpu_seconds(5);
+            if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
+            const bool loads = c.reason.empty();
+            if (global_number("n") != (loads ? 1 : 0)) return loads ? "not loaded" : "a texture was made";
+            if (loads) return plane.log().find("Error") == std::string::npos ? "" : "an error was logged: " + plane.log();
+            return count_of(plane.log(), refusal(c.reason, path)) == 1 ? "" : "not refused: " + plane.log();
+        },
+        20);
+}
 
 const std::string too_short = "file too short for the pixels its header claims ";
 
-const image_bomb_case image_bomb_cases[] = {
+const image_case image_bomb_cases[] = {
     {"bmp_header_claiming_16000_square", bmp(16000, 16000, 24, 0), too_short + "(54 bytes, 768000054 needed)"},
     {"top_down_bmp_header_claiming_16000_square", bmp(16000, -16000, 32, 0),
      too_short + "(54 bytes, 1024000054 needed)"},
@@ -193,13 +216,13 @@ const image_bomb_case image_bomb_cases[] = {
      "too many pixels (16384 x 4097, at most 67108864)"},
 };
 
-class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_bomb_case> {};
+class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_case> {};
 
 // A header that claims more pixels than its file holds is refused before anything is
 // decoded: the decoder would allocate them all and make up those it cannot read. So is a
 // layout the decoder mishandles.
 TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
-    const image_bomb_case& c = GetParam();
+    const image_case& c = GetParam();
     const std::filesystem::path path = image().parent_path() / c.label;
     ravlo_test::write_file(path, c.contents);
     fly("n = select('#', float_wnd_load_image(" + lua_text(path) + "))\n");
@@ -215,19 +238,13 @@ TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-struct hdr_runs_case {
-    const char* label;
-    std::string contents;
-    std::string reason;  // empty: the image loads
-};
-
 // The decoder reads zero counts past the end of a file and refuses them; a file that ends
 // inside its runs is refused before that, with its own reason. The size line is read as the
 // decoder reads it, each number cut to an int. Each case runs in a child with a time limit,
 // so a regression fails instead of hanging.
 TEST_F(ImageTextures, AnHdrFileThatEndsInsideItsRunsIsRefused) {
     const std::string ends_inside = "file ends inside the run-length pixel data of its HDR image";
-    const hdr_runs_case cases[] = {
+    const image_case cases[] = {
         {"whole", hdr(8, 2) + hdr_row() + hdr_row(), ""},
         {"with_zero_counts", hdr(8, 1) + std::string("\x02\x02\x00\x08\x00\x88\x40\x00\x88\x40\x88\x40\x88\x40", 14),
          "corrupt"},
@@ -239,30 +256,8 @@ TEST_F(ImageTextures, AnHdrFileThatEndsInsideItsRunsIsRefused) {
         {"height_beyond_an_int", hdr_header("-Y -4294967295 +X 8") + hdr_row().substr(0, 6), ends_inside},
     };
     fly("");
-    for (const hdr_runs_case& c : cases) {
-        const std::filesystem::path path = image().parent_path() / (std::string(c.label) + ".hdr");
-        ravlo_test::write_file(path, c.contents);
-        plane.clear_log();
-        const std::string found = ravlo_test::run_bounded(
-            [&] {
-                if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
-                const bool loads = c.reason.empty();
-                if (global_number("n") != (loads ? 1 : 0)) return loads ? "not loaded" : "a texture was made";
-                if (loads) return plane.log().find("Error") == std::string::npos ? "" : "an error was logged";
-                return count_of(plane.log(), refusal(c.reason, path)) == 1 ? "" : "not refused";
-            },
-            20);
-        EXPECT_EQ(found, "") << c.label << "\n" << plane.log();
-    }
+    for (const image_case& c : cases) EXPECT_EQ(load_in_a_bounded_child(c), "") << c.label;
 }
-
-struct costly_image_case {
-    const char* label;
-    std::string contents;
-    std::string reason;
-};
-
-void PrintTo(const costly_image_case& c, std::ostream* out) { *out << c.label; }
 
 // A JPEG made `size` bytes long by a comment after its start.
 std::string padded_with_a_comment(const std::string& jpeg, size_t size) {
@@ -283,7 +278,7 @@ std::string flat_hdr_of_16_kb() {
     return header + std::string(16384 - header.size(), '\x80');
 }
 
-const costly_image_case costly_image_cases[] = {
+const image_case costly_image_cases[] = {
     {"baseline_jpeg_of_60_empty_scans",
      padded_with_a_comment(ravlo_test::grey_jpeg_of_empty_scans(false, 1024, 1024, 60), 1000),
      "scans walk too many blocks for the file (983040, at most 64000 for 1000 bytes)"},
@@ -298,25 +293,14 @@ const costly_image_case costly_image_cases[] = {
      "file too short for the pixels its header claims (16384 bytes, 268435507 needed)"},
 };
 
-class CostlyImages : public ImageTextures, public testing::WithParamInterface<costly_image_case> {};
+class CostlyImages : public ImageTextures, public testing::WithParamInterface<image_case> {};
 
 // Files that would make the decoder work far beyond what they hold are refused before it
 // does. Each load runs in a child whose CPU time is capped, so a regression fails within
 // seconds instead of decoding for a minute.
 TEST_P(CostlyImages, AreRefusedBeforeTheDecoderWorks) {
-    const costly_image_case& c = GetParam();
-    const std::filesystem::path path = image().parent_path() / c.label;
-    ravlo_test::write_file(path, c.contents);
     fly("");
-    const std::string found = ravlo_test::run_bounded(
-        [&]() -> std::string {
-            ravlo_test::limit_cpu_seconds(5);
-            if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
-            if (global_number("n") != 0) return "a texture was made";
-            return count_of(plane.log(), refusal(c.reason, path)) == 1 ? "" : "not refused: " + plane.log();
-        },
-        20);
-    EXPECT_EQ(found, "");
+    EXPECT_EQ(load_in_a_bounded_child(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CostlyImages, testing::ValuesIn(costly_image_cases),

@@ -122,37 +122,23 @@ fetch_sol2() {
     touch "$dest/.complete"
 }
 
-# The upstream tarball only: Debian's patches port LuaJIT to Hurd, riscv64 and loong64 and
-# drop a version symbol that only matters to a shared library.
-fetch_luajit() {
-    local dest="$deps/luajit-source"
-    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$luajit_version" ] && return
+# The upstream tarball of a source package of the unstable suite, unpacked into a folder of
+# third_party whose marker holds the version, so that a new version replaces the folder.
+# Debian's patches are not applied.
+fetch_upstream() {
+    local package=$1 version=$2 name=$3
+    local dest="$deps/$name"
+    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$version" ] && return
     private_apt
-    local work="$deps/luajit-download"
+    local work="$deps/$name-download"
     rm -rf "$work" "$dest"; mkdir -p "$work"
-    log "fetching the LuaJIT source $luajit_version"
-    download_source luajit "$luajit_version" "$work"
-    local orig; orig=$(ls "$work"/luajit_*.orig.tar.* | head -n1)
+    log "fetching the $package source $version"
+    download_source "$package" "$version" "$work"
+    local orig; orig=$(ls "$work/${package}"_*.orig.tar.* | head -n1)
     mkdir -p "$dest"
     tar -xf "$orig" -C "$dest" --strip-components=1
     rm -rf "$work"
-    echo "$luajit_version" > "$dest/.complete"
-}
-
-# The headers only; the marker holds the version, so a new one replaces the folder.
-fetch_stb() {
-    local dest="$deps/stb"
-    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$stb_version" ] && return
-    private_apt
-    local work="$deps/stb-download"
-    rm -rf "$work" "$dest"; mkdir -p "$work"
-    log "fetching the stb source $stb_version"
-    download_source libstb "$stb_version" "$work"
-    local orig; orig=$(ls "$work"/libstb_*.orig.tar.* | head -n1)
-    mkdir -p "$dest"
-    tar -xf "$orig" -C "$dest" --strip-components=1
-    rm -rf "$work"
-    echo "$stb_version" > "$dest/.complete"
+    echo "$version" > "$dest/.complete"
 }
 
 # A static libluajit.a made by LuaJIT's own Makefile (Debian's rules would turn on Lua 5.2
@@ -180,8 +166,10 @@ build_luajit() {
 install_packages
 fetch_imgui
 fetch_sol2
-fetch_luajit
-fetch_stb
+# LuaJIT's patches port it to Hurd, riscv64 and loong64 and drop a version symbol that only
+# matters to a shared library; stb is used for its headers.
+fetch_upstream luajit "$luajit_version" luajit-source
+fetch_upstream libstb "$stb_version" stb
 build_luajit luajit "-fPIC" ""
 # For the sanitizer build: ASan sees the Lua heap when LuaJIT allocates through malloc.
 if [ "$with_tests" = 1 ]; then
