@@ -200,7 +200,13 @@ const image_case image_bomb_cases[] = {
      too_short + "(23 bytes, 4096 needed)"},
     // Its first scanline is no run, so the decoder reads every pixel flat, 4 bytes each.
     {"hdr_header_claiming_4096_square", hdr(4096, 4096), too_short + "(51 bytes, 67108915 needed)"},
-    {"psd_header_claiming_4096_square", psd(4096, 4096), too_short + "(40 bytes, 4096 needed)"},
+    // A PSD stores each of its first 4 channels whole, or in runs of at most 128 pixels after a
+    // table of 2 bytes a row and channel.
+    {"psd_header_claiming_4096_square", psd(4096, 4096), too_short + "(40 bytes, 50331688 needed)"},
+    {"psd_one_byte_short", psd(2, 2) + std::string(11, '\x7f'), too_short + "(51 bytes, 52 needed)"},
+    {"complete_psd", psd(2, 2) + std::string(12, '\x7f'), ""},
+    {"run_length_psd_header_claiming_4096_square", psd(4096, 4096).substr(0, 38) + ravlo_test::be(1, 2),
+     too_short + "(40 bytes, 811048 needed)"},
     {"pic_header_claiming_4096_square", pic(4096, 4096), too_short + "(109 bytes, 4096 needed)"},
     {"gif_of_4096_pixels_a_byte", one_pixel_gif(4096, 43), ""},
     // The decoder makes up the canvas around the first frame: a megapixel of it at most, or as

@@ -41,7 +41,7 @@ public:
         return false;
     }
     void Skip(int count) {
-        for (int i = 0; i < count; ++i) Byte();
+        for (int i = 0; i < count && std::getc(file_) != EOF; ++i) ++read_;
     }
     uint64_t Read() const { return read_; }
 
@@ -223,6 +223,39 @@ std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
                           PngLargestBlock(width, height, depth, samples, interlaced)};
 }
 
+uint32_t BigEndian16(HeaderBytes& in) {
+    const uint32_t high = in.Byte();
+    return high << 8 | in.Byte();
+}
+
+// After "8B": RGB of 8 or 16 bits, up to 4 of its channels decoded, each stored whole or in
+// runs. Stored whole a channel takes its pixels' samples; in runs, after a table of 2 bytes a
+// row and channel, at least 2 bytes for every 128 of its pixels.
+std::optional<PixelDataClaim> PsdNeeds(HeaderBytes& in) {
+    if (BigEndian16(in) != 0x5053 || BigEndian16(in) != 1) return std::nullopt;  // "PS", version 1
+    in.Skip(6);
+    const uint64_t channels = BigEndian16(in);
+    const uint64_t height = BigEndian32(in);
+    const uint64_t width = BigEndian32(in);
+    const uint32_t depth = BigEndian16(in);
+    if (channels > 16 || (depth != 8 && depth != 16) || BigEndian16(in) != 3) return std::nullopt;
+    // Colour-mode data, resources, layers: each a length and as many bytes. The decoder skips a
+    // length past an int differently, left to the least size by pixels.
+    for (int section = 0; section < 3; ++section) {
+        const uint32_t length = BigEndian32(in);
+        if (length > INT_MAX) return std::nullopt;
+        in.Skip(static_cast<int>(length));
+    }
+    const uint32_t compression = BigEndian16(in);
+    if (compression > 1) return std::nullopt;
+    const uint64_t pixels = SaturatedMul(width, height);
+    const uint64_t decoded = std::min<uint64_t>(channels, 4);
+    if (compression == 0) return PixelDataClaim{SaturatedAdd(in.Read(), SaturatedMul(SaturatedMul(pixels, decoded), depth / 8))};
+    const uint64_t table = SaturatedMul(SaturatedMul(height, channels), 2);
+    const uint64_t runs = SaturatedMul((pixels + 127) / 128 * 2, decoded);
+    return PixelDataClaim{SaturatedAdd(SaturatedAdd(in.Read(), table), runs)};
+}
+
 // Chunks from the first after IHDR, by their lengths, up to the first IDAT. The decoder
 // copies each IDAT into a buffer it allocates for the first that is not empty: an empty one
 // before it is copied from a null buffer.
@@ -253,6 +286,7 @@ std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
     }
     if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
     if (first == '#' && second == '?') return ReadHdrPixelDataClaim(file);
+    if (first == '8' && second == 'B') return PsdNeeds(in);
     // TGA has no mark: the decoder tries it last, and every other format's second byte is
     // above 1.
     if (second <= 1) return TgaNeeds(in, first, second);
