@@ -188,6 +188,12 @@ const image_case image_bomb_cases[] = {
      std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x10\x00\x00\x00\x0c\x08\x06\x00\x00\x00\xff\xe7\xff"
                  "\x81\x00\x00\x00\x00IDATx^cd`p8\xa1\xca\xc0", 51),
      "PNG with an empty first IDAT chunk not supported"},
+    // A Huffman table of more codes than a table holds, which decoders before stb_image 2.28
+    // wrote past its end; the size query already refuses it, and then names no format.
+    {"jpeg_of_huffman_code_counts_past_256",
+     "\xff\xd8\xff\xc4" + ravlo_test::be(2 + 17 + 272, 2) + std::string(1, '\0') + std::string(16, '\x11') +
+         std::string(272, '\0') + ravlo_test::grey_jpeg_of_empty_scans(false, 8, 8, 1).substr(2),
+     "unknown image type"},
     // The decoder would read them past the end of its own buffer.
     {"ppm_of_16_bit_samples", "P6 1 1 65535\n" + std::string(6, '\0'), "PNM of 16-bit samples not supported"},
     {"ppm_wider_than_an_int", "P6\n99999999999 1\n255\n", too_short + "(21 bytes, 18446744073709551615 needed)"},
