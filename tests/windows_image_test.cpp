@@ -188,6 +188,12 @@ const image_case image_bomb_cases[] = {
      std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x10\x00\x00\x00\x0c\x08\x06\x00\x00\x00\xff\xe7\xff"
                  "\x81\x00\x00\x00\x00IDATx^cd`p8\xa1\xca\xc0", 51),
      "PNG with an empty first IDAT chunk not supported"},
+    // Another the fuzzer found: 2-bit RGB, which the format has not but the decoder takes.
+    {"png_of_2_bit_rgb_and_an_empty_first_idat",
+     png(7, 69, std::string("\x02\x02", 2)).insert(33, ravlo_test::be(0, 4) + "IDAT" + ravlo_test::be(0, 4)),
+     "PNG with an empty first IDAT chunk not supported"},
+    {"png_of_2_bit_rgb_header_claiming_16000_square", png(16000, 16000, std::string("\x02\x02", 2)),
+     too_short + "(63 bytes, 186079 needed)"},
     // A Huffman table of more codes than a table holds, which decoders before stb_image 2.28
     // wrote past its end; the size query already refuses it, and then names no format.
     {"jpeg_of_huffman_code_counts_past_256",

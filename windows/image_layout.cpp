@@ -174,20 +174,21 @@ uint32_t BigEndian32(HeaderBytes& in) {
     return value;
 }
 
-// Samples a pixel of a PNG colour type and depth holds; 0 for a pair the format has not.
+// Samples a pixel of a PNG colour type and depth holds, as the decoder takes them (also colour
+// at fewer than 8 bits, which the format has not); 0 for a pair it refuses.
 uint64_t PngSamples(uint32_t colour, uint32_t depth) {
-    const bool any_depth = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return 0;
     switch (colour) {
         case 0:
-            return any_depth ? 1 : 0;  // grey
+            return 1;  // grey
         case 3:
-            return any_depth && depth != 16 ? 1 : 0;  // palette index
+            return depth != 16 ? 1 : 0;  // palette index
         case 2:
-            return depth >= 8 && any_depth ? 3 : 0;  // RGB
+            return 3;  // RGB
         case 4:
-            return depth >= 8 && any_depth ? 2 : 0;  // grey and alpha
+            return 2;  // grey and alpha
         case 6:
-            return depth >= 8 && any_depth ? 4 : 0;  // RGBA
+            return 4;  // RGBA
         default:
             return 0;
     }
@@ -281,7 +282,10 @@ std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
     if (first == 'B' && second == 'M') return BmpNeeds(in);
     if (first == 0x89 && second == 'P') {
         std::optional<PixelDataClaim> claim = PngNeeds(in);
-        if (claim && FirstImageDataIsEmpty(file)) claim->refusal = "PNG with an empty first IDAT chunk not supported";
+        if (FirstImageDataIsEmpty(file)) {
+            if (!claim) claim = PixelDataClaim{};
+            claim->refusal = "PNG with an empty first IDAT chunk not supported";
+        }
         return claim;
     }
     if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
