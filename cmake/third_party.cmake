@@ -1,4 +1,4 @@
-# Dependencies: Debian packages, plus Dear ImGui, sol2 and LuaJIT fetched by tools/bootstrap.sh.
+# Dependencies: Debian packages, plus Dear ImGui, sol2, LuaJIT and stb fetched by tools/bootstrap.sh.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
 
@@ -12,7 +12,7 @@ else()
     set(RAVLO_LUAJIT ${RAVLO_THIRD_PARTY}/luajit)
     set(RAVLO_BOOTSTRAP "tools/bootstrap.sh")
 endif()
-foreach(part ${RAVLO_THIRD_PARTY}/imgui ${RAVLO_THIRD_PARTY}/sol2 ${RAVLO_LUAJIT})
+foreach(part ${RAVLO_THIRD_PARTY}/imgui ${RAVLO_THIRD_PARTY}/sol2 ${RAVLO_LUAJIT} ${RAVLO_THIRD_PARTY}/stb)
     if(NOT EXISTS ${part}/.complete)
         message(FATAL_ERROR "${part} is missing: run ${RAVLO_BOOTSTRAP}")
     endif()
@@ -43,6 +43,5 @@ target_include_directories(sol2 SYSTEM INTERFACE ${RAVLO_THIRD_PARTY}/sol2/usr/i
 target_compile_definitions(sol2 INTERFACE SOL_LUAJIT=1 SOL_ALL_SAFETIES_ON=1)
 target_link_libraries(sol2 INTERFACE luajit::luajit)
 
-find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb INTERFACE)
-target_include_directories(stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_include_directories(stb SYSTEM INTERFACE ${RAVLO_THIRD_PARTY}/stb)

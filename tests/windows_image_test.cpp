@@ -11,6 +11,7 @@
 #include "tests/support/bounded_run.h"
 #include "tests/support/module_lua.h"
 #include "tests/support/current_gl_context.h"
+#include "tests/support/image_files.h"
 #include "tests/support/open_watch.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/window_scripts.h"
@@ -21,12 +22,23 @@
 
 namespace {
 
+using ravlo_test::bmp;
 using ravlo_test::count_of;
+using ravlo_test::gif;
 using ravlo_test::global_number;
+using ravlo_test::hdr;
+using ravlo_test::hdr_header;
+using ravlo_test::hdr_row;
 using ravlo_test::near;
+using ravlo_test::one_pixel_gif;
+using ravlo_test::pic;
 using ravlo_test::pixel_at;
+using ravlo_test::png;
+using ravlo_test::progressive_jpeg;
+using ravlo_test::psd;
 using ravlo_test::rgb;
 using ravlo_test::run_lua;
+using ravlo_test::tga;
 
 // A 4 x 4 image, red in its top two rows and blue in the bottom two, in file order.
 void write_red_over_blue(const std::filesystem::path& path) {
@@ -48,6 +60,15 @@ void write_grey(const std::filesystem::path& path) {
 
 std::string lua_text(const std::filesystem::path& path) { return "[==[" + path.string() + "]==]"; }
 
+// A file made by the test, and the refusal it meets.
+struct image_case {
+    const char* label;
+    std::string contents;
+    std::string reason;  // empty: the image loads
+};
+
+void PrintTo(const image_case& c, std::ostream* out) { *out << c.label; }
+
 class ImageTextures : public ravlo_test::flying_module {
 protected:
     std::filesystem::path image() const { return plane.plugin_dir() / "scripts" / "a" / "gauge.png"; }
@@ -57,6 +78,11 @@ protected:
     static std::string refusal(const std::string& reason, const std::filesystem::path& path) {
         return "Error: Couldn't load image: Couldn't load image: " + reason + " -- " + path.string() + "\n";
     }
+
+    // "" when the file of the case, loaded by the flying module in a child process, gives a
+    // texture (no reason) or that one refusal; otherwise what it gave. The child's CPU time is
+    // capped, so a load that would hang or work for long fails within seconds.
+    std::string load_in_a_bounded_child(const image_case& c);
 };
 
 // The 200 x 150 ImGui window stands from (100, 830) to (300, 980); the 64 x 64 image sits at
@@ -122,95 +148,26 @@ TEST_P(UnloadableImages, AreReportedWithTheirPathAndGiveNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnloadableImages, testing::ValuesIn(unloadable_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Little-endian fields of crafted headers.
-std::string le(uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
+
+std::string ImageTextures::load_in_a_bounded_child(const image_case& c) {
+    const std::filesystem::path path = image().parent_path() / c.label;
+    ravlo_test::write_file(path, c.contents);
+    plane.clear_log();
+    return ravlo_test::run_bounded(
+        [&]() -> std::string {
+            ravlo_test::limit_cpu_seconds(5);
+            if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
+            const bool loads = c.reason.empty();
+            if (global_number("n") != (loads ? 1 : 0)) return loads ? "not loaded" : "a texture was made";
+            if (loads) return plane.log().find("Error") == std::string::npos ? "" : "an error was logged: " + plane.log();
+            return count_of(plane.log(), refusal(c.reason, path)) == 1 ? "" : "not refused: " + plane.log();
+        },
+        20);
 }
-
-// A BMP with a 40-byte info header, its pixels right after it, followed by `data` bytes.
-std::string bmp(int32_t width, int32_t height, int bits, size_t data) {
-    return "BM" + le(0, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(static_cast<uint32_t>(width), 4) +
-           le(static_cast<uint32_t>(height), 4) + le(1, 2) + le(static_cast<uint32_t>(bits), 2) + le(0, 4) +
-           std::string(20, '\0') + std::string(data, '\x7f');
-}
-
-// A TGA of `type` (2 true colour, 10 the same run-length coded) and no id or colour map.
-std::string tga(int type, int width, int height, int bits, const std::string& data) {
-    return le(0, 1) + le(0, 1) + le(static_cast<uint32_t>(type), 1) + std::string(5, '\0') + le(0, 4) +
-           le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) +
-           le(static_cast<uint32_t>(bits), 1) + le(0, 1) + data;
-}
-
-// Big-endian fields.
-std::string be(uint32_t value, int bytes) {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-// A PNG (8-bit RGBA unless told) whose compressed data is a zlib header and 4 bytes of a
-// deflate block, then `padding` zeros (no checksums: the decoder reads none).
-std::string png(uint32_t width, uint32_t height, const std::string& depth_and_colour = "\x08\x06",
-                size_t padding = 0) {
-    const std::string ihdr = be(width, 4) + be(height, 4) + depth_and_colour + std::string(3, '\0');
-    return "\x89PNG\r\n\x1a\n" + be(13, 4) + "IHDR" + ihdr + be(0, 4) + be(6 + static_cast<uint32_t>(padding), 4) +
-           "IDAT" + std::string("\x78\x9c\x63\x60\x00\x00", 6) + std::string(padding, '\0') + be(0, 4) + be(0, 4) +
-           "IEND" + be(0, 4);
-}
-
-// The headers of formats whose pixel data has no size of its own, each claiming a canvas of
-// width x height and holding no pixels: as much as the decoder's size query reads.
-std::string gif(int width, int height) {
-    return "GIF89a" + le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) + std::string(3, '\0');
-}
-
-// Progressive, three components, none subsampled.
-std::string progressive_jpeg(int width, int height) {
-    return "\xff\xd8\xff\xc2" + be(17, 2) + "\x08" + be(static_cast<uint32_t>(height), 2) +
-           be(static_cast<uint32_t>(width), 2) + "\x03" + std::string("\x01\x11\x00\x02\x11\x00\x03\x11\x00", 9) +
-           "\xff\xd9";
-}
-
-std::string hdr(int width, int height) {
-    return "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(height) + " +X " + std::to_string(width) + "\n";
-}
-
-// RGB, 8 bits, no colour-mode data, resources or layers, raw pixels.
-std::string psd(int width, int height) {
-    return "8BPS" + be(1, 2) + std::string(6, '\0') + be(3, 2) + be(static_cast<uint32_t>(height), 4) +
-           be(static_cast<uint32_t>(width), 4) + be(8, 2) + be(3, 2) + std::string(12, '\0') + be(0, 2);
-}
-
-// One packet of RGB, mixed run-length coding, and one byte of data.
-std::string pic(int width, int height) {
-    return "\x53\x80\xf6\x34" + std::string(84, '\0') + "PICT" + be(static_cast<uint32_t>(width), 2) +
-           be(static_cast<uint32_t>(height), 2) + std::string(8, '\0') + std::string("\x00\x08\x02\xe0", 4) +
-           std::string(1, '\0');
-}
-
-// A whole GIF of 43 bytes on a canvas of width x height: a palette of two colours and one
-// frame of one pixel at the corner, which leaves the rest of the canvas to the decoder.
-std::string one_pixel_gif(int width, int height) {
-    return "GIF89a" + le(static_cast<uint32_t>(width), 2) + le(static_cast<uint32_t>(height), 2) +
-           std::string("\x80\x00\x00" "\xff\xff\xff\x00\x00\x00", 9) +
-           std::string("\x21\xf9\x04\x01\x00\x00\x00\x00", 8) +                          // transparent index 0
-           std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10) +                  // the frame: 1 x 1 at 0, 0
-           std::string("\x02\x02\x44\x01\x00\x3b", 6);                                   // its LZW data; the end
-}
-
-struct image_bomb_case {
-    const char* label;
-    std::string contents;
-    std::string reason;  // empty: the image loads
-};
-
-void PrintTo(const image_bomb_case& c, std::ostream* out) { *out << c.label; }
 
 const std::string too_short = "file too short for the pixels its header claims ";
 
-const image_bomb_case image_bomb_cases[] = {
+const image_case image_bomb_cases[] = {
     {"bmp_header_claiming_16000_square", bmp(16000, 16000, 24, 0), too_short + "(54 bytes, 768000054 needed)"},
     {"top_down_bmp_header_claiming_16000_square", bmp(16000, -16000, 32, 0),
      too_short + "(54 bytes, 1024000054 needed)"},
@@ -225,6 +182,26 @@ const image_bomb_case image_bomb_cases[] = {
      too_short + "(18 bytes, 8000018 needed)"},
     {"run_length_tga_of_one_run", tga(10, 128, 1, 24, "\xff\x10\x20\x30"), ""},
     {"pgm_header_claiming_16000_square", "P5\n16000 16000\n255\n", too_short + "(19 bytes, 256000019 needed)"},
+    // The decoder would copy an empty first IDAT from a null buffer: one made here, and one the
+    // image fuzzer found.
+    {"png_of_an_empty_first_idat",
+     png(1, 1).insert(33, ravlo_test::be(0, 4) + "IDAT" + ravlo_test::be(0, 4)), "PNG with an empty first IDAT chunk not supported"},
+    {"png_of_an_empty_first_idat_from_the_fuzzer",
+     std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x10\x00\x00\x00\x0c\x08\x06\x00\x00\x00\xff\xe7\xff"
+                 "\x81\x00\x00\x00\x00IDATx^cd`p8\xa1\xca\xc0", 51),
+     "PNG with an empty first IDAT chunk not supported"},
+    // Another the fuzzer found: 2-bit RGB, which the format has not but the decoder takes.
+    {"png_of_2_bit_rgb_and_an_empty_first_idat",
+     png(7, 69, std::string("\x02\x02", 2)).insert(33, ravlo_test::be(0, 4) + "IDAT" + ravlo_test::be(0, 4)),
+     "PNG with an empty first IDAT chunk not supported"},
+    {"png_of_2_bit_rgb_header_claiming_16000_square", png(16000, 16000, std::string("\x02\x02", 2)),
+     too_short + "(63 bytes, 186079 needed)"},
+    // A Huffman table of more codes than a table holds, which decoders before stb_image 2.28
+    // wrote past its end; the size query already refuses it, and then names no format.
+    {"jpeg_of_huffman_code_counts_past_256",
+     "\xff\xd8\xff\xc4" + ravlo_test::be(2 + 17 + 272, 2) + std::string(1, '\0') + std::string(16, '\x11') +
+         std::string(272, '\0') + ravlo_test::grey_jpeg_of_empty_scans(false, 8, 8, 1).substr(2),
+     "unknown image type"},
     // The decoder would read them past the end of its own buffer.
     {"ppm_of_16_bit_samples", "P6 1 1 65535\n" + std::string(6, '\0'), "PNM of 16-bit samples not supported"},
     {"ppm_wider_than_an_int", "P6\n99999999999 1\n255\n", too_short + "(21 bytes, 18446744073709551615 needed)"},
@@ -235,25 +212,37 @@ const image_bomb_case image_bomb_cases[] = {
     {"gif_header_claiming_4096_square", gif(4096, 4096), too_short + "(13 bytes, 4096 needed)"},
     {"progressive_jpeg_header_claiming_4096_square", progressive_jpeg(4096, 4096),
      too_short + "(23 bytes, 4096 needed)"},
-    {"hdr_header_claiming_4096_square", hdr(4096, 4096), too_short + "(51 bytes, 4096 needed)"},
-    {"psd_header_claiming_4096_square", psd(4096, 4096), too_short + "(40 bytes, 4096 needed)"},
+    // Its first scanline is no run, so the decoder reads every pixel flat, 4 bytes each.
+    {"hdr_header_claiming_4096_square", hdr(4096, 4096), too_short + "(51 bytes, 67108915 needed)"},
+    // A PSD stores each of its first 4 channels whole, or in runs of at most 128 pixels after a
+    // table of 2 bytes a row and channel.
+    {"psd_header_claiming_4096_square", psd(4096, 4096), too_short + "(40 bytes, 50331688 needed)"},
+    {"psd_one_byte_short", psd(2, 2) + std::string(11, '\x7f'), too_short + "(51 bytes, 52 needed)"},
+    {"complete_psd", psd(2, 2) + std::string(12, '\x7f'), ""},
+    {"run_length_psd_header_claiming_4096_square", psd(4096, 4096).substr(0, 38) + ravlo_test::be(1, 2),
+     too_short + "(40 bytes, 811048 needed)"},
     {"pic_header_claiming_4096_square", pic(4096, 4096), too_short + "(109 bytes, 4096 needed)"},
     {"gif_of_4096_pixels_a_byte", one_pixel_gif(4096, 43), ""},
+    // The decoder makes up the canvas around the first frame: a megapixel of it at most, or as
+    // many pixels as the frame holds.
+    {"gif_of_a_megapixel_around_one_pixel", one_pixel_gif(1024, 1024) + std::string(213, '\0'), ""},
+    {"gif_of_more_than_a_megapixel_around_one_pixel", one_pixel_gif(1025, 1024) + std::string(214, '\0'),
+     "canvas too large for its first frame (1025 x 1024 around 1 x 1)"},
     {"gif_of_one_row_more", one_pixel_gif(4096, 44), too_short + "(43 bytes, 44 needed)"},
     // Past OpenGL 4.1's largest texture, the least a context gives and the limit without one.
     {"gif_wider_than_any_texture", gif(16385, 1), "too large for a texture (16385 x 1 pixels, at most 16384 a side)"},
     // Past the pixel budget: a 1-bit PNG whose file could hold them.
-    {"png_of_more_pixels_than_the_budget", png(16384, 4097, "\x01\x00", 8200),
+    {"png_of_more_pixels_than_the_budget", png(16384, 4097, std::string("\x01\x00", 2), 8200),
      "too many pixels (16384 x 4097, at most 67108864)"},
 };
 
-class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_bomb_case> {};
+class ImageBombs : public ImageTextures, public testing::WithParamInterface<image_case> {};
 
 // A header that claims more pixels than its file holds is refused before anything is
 // decoded: the decoder would allocate them all and make up those it cannot read. So is a
 // layout the decoder mishandles.
 TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
-    const image_bomb_case& c = GetParam();
+    const image_case& c = GetParam();
     const std::filesystem::path path = image().parent_path() / c.label;
     ravlo_test::write_file(path, c.contents);
     fly("n = select('#', float_wnd_load_image(" + lua_text(path) + "))\n");
@@ -269,51 +258,73 @@ TEST_P(ImageBombs, AreRefusedWhenTheFileCannotHoldThePixelsTheirHeaderClaims) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImageBombs, testing::ValuesIn(image_bomb_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Run-length HDR scanlines of 8 pixels: the signature, the width, then each of the four
-// components as one run of 8.
-std::string hdr_row() {
-    std::string row("\x02\x02\x00\x08", 4);
-    for (int component = 0; component < 4; ++component) row += std::string("\x88\x40", 2);
-    return row;
-}
-
-struct hdr_runs_case {
-    const char* label;
-    std::string contents;
-    bool loads;
-};
-
-// The decoder reads zero counts past the end of a file and fills nothing with them: a file
-// that ends inside its runs would never finish decoding. Each case runs in a child with a
-// time limit, so a regression fails instead of hanging.
+// The decoder reads zero counts past the end of a file and refuses them; a file that ends
+// inside its runs is refused before that, with its own reason. The size line is read as the
+// decoder reads it, each number cut to an int. Each case runs in a child with a time limit,
+// so a regression fails instead of hanging.
 TEST_F(ImageTextures, AnHdrFileThatEndsInsideItsRunsIsRefused) {
-    const hdr_runs_case cases[] = {
-        {"whole", hdr(8, 2) + hdr_row() + hdr_row(), true},
-        // A zero count fills nothing but is read like any other byte.
-        {"with_zero_counts", hdr(8, 1) + std::string("\x02\x02\x00\x08\x00\x88\x40\x00\x88\x40\x88\x40\x88\x40", 14), true},
-        {"ending_after_one_component", hdr(8, 2) + hdr_row() + std::string("\x02\x02\x00\x08\x88\x40", 6), false},
-        {"ending_inside_a_literal_run", hdr(8, 1) + std::string("\x02\x02\x00\x08\x08\x01\x02", 7), false},
-        {"ending_at_its_last_component", hdr(8, 1) + hdr_row().substr(0, 10), false},
+    const std::string ends_inside = "file ends inside the run-length pixel data of its HDR image";
+    const image_case cases[] = {
+        {"whole", hdr(8, 2) + hdr_row() + hdr_row(), ""},
+        {"with_zero_counts", hdr(8, 1) + std::string("\x02\x02\x00\x08\x00\x88\x40\x00\x88\x40\x88\x40\x88\x40", 14),
+         "corrupt"},
+        {"ending_after_one_component", hdr(8, 2) + hdr_row() + std::string("\x02\x02\x00\x08\x88\x40", 6), ends_inside},
+        {"ending_inside_a_literal_run", hdr(8, 1) + std::string("\x02\x02\x00\x08\x08\x01\x02", 7), ends_inside},
+        {"ending_at_its_last_component", hdr(8, 1) + hdr_row().substr(0, 10), ends_inside},
+        // 4294967304 is 8 as an int, -4294967295 is 1.
+        {"width_beyond_an_int", hdr_header("-Y 1 +X 4294967304") + hdr_row().substr(0, 6), ends_inside},
+        {"height_beyond_an_int", hdr_header("-Y -4294967295 +X 8") + hdr_row().substr(0, 6), ends_inside},
     };
     fly("");
-    for (const hdr_runs_case& c : cases) {
-        const std::filesystem::path path = image().parent_path() / (std::string(c.label) + ".hdr");
-        ravlo_test::write_file(path, c.contents);
-        plane.clear_log();
-        const std::string found = ravlo_test::run_bounded(
-            [&] {
-                if (!run_lua("n = select('#', float_wnd_load_image(" + lua_text(path) + "))").empty()) return "Lua failed";
-                if (global_number("n") != (c.loads ? 1 : 0)) return c.loads ? "not loaded" : "a texture was made";
-                if (c.loads) return plane.log().find("Error") == std::string::npos ? "" : "an error was logged";
-                return count_of(plane.log(), refusal("file ends inside the run-length pixel data of its HDR image",
-                                                     path)) == 1
-                           ? ""
-                           : "not refused";
-            },
-            20);
-        EXPECT_EQ(found, "") << c.label << "\n" << plane.log();
-    }
+    for (const image_case& c : cases) EXPECT_EQ(load_in_a_bounded_child(c), "") << c.label;
 }
+
+// A JPEG made `size` bytes long by a comment after its start.
+std::string padded_with_a_comment(const std::string& jpeg, size_t size) {
+    const size_t text = size - jpeg.size() - 4;
+    return jpeg.substr(0, 2) + "\xff\xfe" + ravlo_test::be(static_cast<uint32_t>(text + 2), 2) + std::string(text, 'c') +
+           jpeg.substr(2);
+}
+
+// One frame of one pixel in 16,400 bytes: enough for 8192 x 8192 at 4096 pixels a byte.
+std::string gif_of_one_pixel_on_8192_square() {
+    const std::string gif = one_pixel_gif(8192, 8192);
+    return gif + std::string(16400 - gif.size(), '\0');
+}
+
+// 16 kB claiming 8192 x 8192, its first scanline no run: all flat, 4 bytes a pixel.
+std::string flat_hdr_of_16_kb() {
+    const std::string header = hdr(8192, 8192);
+    return header + std::string(16384 - header.size(), '\x80');
+}
+
+const image_case costly_image_cases[] = {
+    {"baseline_jpeg_of_60_empty_scans",
+     padded_with_a_comment(ravlo_test::grey_jpeg_of_empty_scans(false, 1024, 1024, 60), 1000),
+     "scans walk too many blocks for the file (983040, at most 64000 for 1000 bytes)"},
+    {"progressive_jpeg_of_396_empty_scans",
+     padded_with_a_comment(ravlo_test::grey_jpeg_of_empty_scans(true, 4096, 4096, 396), 4096),
+     "too many scans (396, at most 64)"},
+    {"png_of_one_pixel_inflating_to_64_mib", ravlo_test::png_of(1, 1, "\x08\x06", ravlo_test::zeros_deflated(64 << 20)),
+     "pixel data larger than its header claims"},
+    {"gif_of_one_pixel_on_an_8192_square_canvas", gif_of_one_pixel_on_8192_square(),
+     "canvas too large for its first frame (8192 x 8192 around 1 x 1)"},
+    {"flat_hdr_of_16_kb_claiming_8192_square", flat_hdr_of_16_kb(),
+     "file too short for the pixels its header claims (16384 bytes, 268435507 needed)"},
+};
+
+class CostlyImages : public ImageTextures, public testing::WithParamInterface<image_case> {};
+
+// Files that would make the decoder work far beyond what they hold are refused before it
+// does. Each load runs in a child whose CPU time is capped, so a regression fails within
+// seconds instead of decoding for a minute.
+TEST_P(CostlyImages, AreRefusedBeforeTheDecoderWorks) {
+    fly("");
+    EXPECT_EQ(load_in_a_bounded_child(GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CostlyImages, testing::ValuesIn(costly_image_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // One side past the context's largest texture is refused, the file complete; one at the
 // limit loads, either way.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build needs. Safe to run again: quick when all is in place.
-# Debian packages go in with apt-get; Dear ImGui, sol2 and LuaJIT come from Debian's unstable
-# suite through a private apt configuration, so the machine's own apt set-up stays untouched.
+# Debian packages go in with apt-get; Dear ImGui, sol2, LuaJIT and stb come from Debian's
+# unstable suite through a private apt configuration, so the machine's own apt set-up stays untouched.
 #
 #   tools/bootstrap.sh           what the plug-in and the stand-in host need
 #   tools/bootstrap.sh --tests   that, and the LuaJIT built under AddressSanitizer for the tests
@@ -21,7 +21,9 @@ deps="$root/third_party"
 imgui_version=1.92.2b+ds-1
 sol2_version=3.5.0
 luajit_version=2.1.0+openresty20251030-1
-packages=(g++ make cmake ninja-build pkg-config libstb-dev libosmesa6-dev
+# stb_image 2.30: stable's 2022 snapshot writes past its Huffman tables on a crafted JPEG.
+stb_version=0.0~git20250907.fede005+ds-1
+packages=(g++ make cmake ninja-build pkg-config libosmesa6-dev
           libgl-dev libgtest-dev libbenchmark-dev dpkg-dev xz-utils ca-certificates)
 
 log() { echo "bootstrap: $*" >&2; }
@@ -120,21 +122,23 @@ fetch_sol2() {
     touch "$dest/.complete"
 }
 
-# The upstream tarball only: Debian's patches port LuaJIT to Hurd, riscv64 and loong64 and
-# drop a version symbol that only matters to a shared library.
-fetch_luajit() {
-    local dest="$deps/luajit-source"
-    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$luajit_version" ] && return
+# The upstream tarball of a source package of the unstable suite, unpacked into a folder of
+# third_party whose marker holds the version, so that a new version replaces the folder.
+# Debian's patches are not applied.
+fetch_upstream() {
+    local package=$1 version=$2 name=$3
+    local dest="$deps/$name"
+    [ "$(cat "$dest/.complete" 2>/dev/null)" = "$version" ] && return
     private_apt
-    local work="$deps/luajit-download"
+    local work="$deps/$name-download"
     rm -rf "$work" "$dest"; mkdir -p "$work"
-    log "fetching the LuaJIT source $luajit_version"
-    download_source luajit "$luajit_version" "$work"
-    local orig; orig=$(ls "$work"/luajit_*.orig.tar.* | head -n1)
+    log "fetching the $package source $version"
+    download_source "$package" "$version" "$work"
+    local orig; orig=$(ls "$work/${package}"_*.orig.tar.* | head -n1)
     mkdir -p "$dest"
     tar -xf "$orig" -C "$dest" --strip-components=1
     rm -rf "$work"
-    echo "$luajit_version" > "$dest/.complete"
+    echo "$version" > "$dest/.complete"
 }
 
 # A static libluajit.a made by LuaJIT's own Makefile (Debian's rules would turn on Lua 5.2
@@ -162,7 +166,10 @@ build_luajit() {
 install_packages
 fetch_imgui
 fetch_sol2
-fetch_luajit
+# LuaJIT's patches port it to Hurd, riscv64 and loong64 and drop a version symbol that only
+# matters to a shared library; stb is used for its headers.
+fetch_upstream luajit "$luajit_version" luajit-source
+fetch_upstream libstb "$stb_version" stb
 build_luajit luajit "-fPIC" ""
 # For the sanitizer build: ASan sees the Lua heap when LuaJIT allocates through malloc.
 if [ "$with_tests" = 1 ]; then

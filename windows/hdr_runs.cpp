@@ -1,5 +1,6 @@
 #include "windows/hdr_runs.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,11 +15,22 @@ public:
     explicit Bytes(std::FILE* file) : file_(file) {}
     int Next() {
         const int c = std::getc(file_);
-        if (c != EOF) return c;
-        ended_ = true;
-        return 0;
+        if (c == EOF) {
+            ended_ = true;
+            return 0;
+        }
+        ++read_;
+        return c;
+    }
+    // Whether no byte follows, as the decoder asks after each byte of a header line.
+    bool AtEnd() {
+        const int c = std::getc(file_);
+        if (c == EOF) return true;
+        std::ungetc(c, file_);
+        return false;
     }
     bool Ended() const { return ended_; }
+    uint64_t Read() const { return read_; }
     void Skip(int count) {
         for (int n = 0; n < count && !ended_; ++n) Next();
     }
@@ -26,16 +38,18 @@ public:
 private:
     std::FILE* file_;
     bool ended_ = false;
+    uint64_t read_ = 0;
 };
 
-// A header line as the decoder reads it: up to its line end, a longer one cut at 1023 bytes.
+// A header line as the decoder reads it: up to its line end, a longer one cut at 1023 bytes;
+// the file's last byte is not taken.
 std::string Token(Bytes& in) {
     std::string token;
     int c = in.Next();
-    while (!in.Ended() && c != '\n') {
+    while (!in.AtEnd() && c != '\n') {
         token += static_cast<char>(c);
         if (token.size() == 1023) {
-            while (!in.Ended() && in.Next() != '\n') {
+            while (!in.AtEnd() && in.Next() != '\n') {
             }
             break;
         }
@@ -44,33 +58,36 @@ std::string Token(Bytes& in) {
     return token;
 }
 
-// "-Y height +X width"; false for any other layout, which the decoder refuses.
-bool ReadSize(const std::string& line, long& width, long& height) {
+// "-Y height +X width", each number cut to an int as the decoder cuts it (so
+// 4294967304 is 8); false for any other layout, which the decoder refuses.
+bool ReadSize(const std::string& line, int& width, int& height) {
     if (line.compare(0, 3, "-Y ") != 0) return false;
     char* rest = nullptr;
-    height = std::strtol(line.c_str() + 3, &rest, 10);
+    height = static_cast<int>(std::strtol(line.c_str() + 3, &rest, 10));
     while (*rest == ' ') ++rest;
     if (std::strncmp(rest, "+X ", 3) != 0) return false;
-    width = std::strtol(rest + 3, nullptr, 10);
+    width = static_cast<int>(std::strtol(rest + 3, nullptr, 10));
     return true;
 }
 
-// One component of a run-length scanline; false when a count would be read past the end.
-bool ComponentEnds(Bytes& in, long width) {
-    for (long filled = 0; filled < width;) {
+enum class Component { whole, ends_early, refused };
+
+// One component of a run-length scanline: a count above 128 is a run of count - 128 copies of
+// the next byte, any other count that many bytes as they are.
+Component WalkComponent(Bytes& in, int width) {
+    for (int filled = 0; filled < width;) {
         int count = in.Next();
-        if (in.Ended()) return false;
+        if (in.Ended()) return Component::ends_early;
         if (count > 128) {
             in.Next();
             count -= 128;
-            if (count > width - filled) return true;  // the decoder refuses the run
         } else {
-            if (count > width - filled) return true;
             in.Skip(count);
         }
+        if (count == 0 || count > width - filled) return Component::refused;
         filled += count;
     }
-    return true;
+    return Component::whole;
 }
 
 // The decoder's own test, by the first bytes alone: other files are not read further.
@@ -81,32 +98,56 @@ bool HasHdrSignature(std::FILE* file) {
            (read >= 7 && std::memcmp(head, "#?RGBE\n", 7) == 0);
 }
 
+bool HasRunLengthFormat(Bytes& in) {
+    bool format = false;
+    for (std::string line = Token(in); !line.empty(); line = Token(in)) format |= line == "FORMAT=32-bit_rle_rgbe";
+    return format;
+}
+
+// From `start` bytes on, every pixel stored flat in 4 bytes.
+PixelDataClaim Flat(uint64_t start, int width, int height) {
+    return PixelDataClaim{start + 4 * uint64_t(width) * uint64_t(height)};
+}
+
+constexpr char kEndsInsideItsRuns[] = "file ends inside the run-length pixel data of its HDR image";
+
 }  // namespace
 
-bool HdrRunsEndInTheFile(std::FILE* file) {
+std::optional<PixelDataClaim> ReadHdrPixelDataClaim(std::FILE* file) {
     std::rewind(file);
-    if (!HasHdrSignature(file)) return true;
+    if (!HasHdrSignature(file)) return std::nullopt;
     std::rewind(file);
     Bytes in(file);
-    Token(in);  // the signature
-    while (!Token(in).empty()) {
-    }
-    long width = 0;
-    long height = 0;
-    // Narrow or very wide images are stored flat, which reads a bounded number of bytes.
-    if (!ReadSize(Token(in), width, height) || width < 8 || width >= 32768) return true;
-    for (long row = 0; row < height; ++row) {
+    const std::string signature = Token(in);
+    if (signature != "#?RADIANCE" && signature != "#?RGBE") return std::nullopt;
+    if (!HasRunLengthFormat(in)) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    if (!ReadSize(Token(in), width, height) || width < 0 || height < 0) return std::nullopt;
+    // Narrow or very wide images are stored flat.
+    if (width < 8 || width >= 32768) return Flat(in.Read(), width, height);
+    for (int row = 0; row < height; ++row) {
+        const uint64_t row_start = in.Read();
         const int c1 = in.Next();
         const int c2 = in.Next();
         int length = in.Next();
-        if (c1 != 2 || c2 != 2 || (length & 0x80)) return true;  // the rest is read flat
+        // Not a run-length scanline: these are a pixel, and the decoder starts again at the
+        // image's second pixel, reading all flat.
+        if (c1 != 2 || c2 != 2 || (length & 0x80)) return Flat(row_start, width, height);
         length = (length << 8) | in.Next();
-        if (length != width) return true;
+        if (length != width) return std::nullopt;
         for (int component = 0; component < 4; ++component) {
-            if (!ComponentEnds(in, width)) return false;
+            switch (WalkComponent(in, width)) {
+                case Component::whole:
+                    break;
+                case Component::ends_early:
+                    return PixelDataClaim{0, kEndsInsideItsRuns};
+                case Component::refused:
+                    return std::nullopt;
+            }
         }
     }
-    return true;
+    return PixelDataClaim{in.Read()};
 }
 
 }  // namespace flwnd

@@ -22,11 +22,27 @@ inline constexpr uint64_t kPixelBudget = uint64_t{8192} * 8192;
 // PIC row at least 4 bytes.
 inline constexpr uint64_t kPixelsPerByte = 4096;
 
+// A JPEG's scans: real encoders write about ten. Each walks the blocks of its components, and
+// all together may walk at most 64 blocks for each byte of the file, the pixels a byte may
+// stand for in 8 x 8 blocks: a file that holds its data takes a bit or more for most blocks of
+// most scans.
+inline constexpr int kMostJpegScans = 64;
+inline constexpr uint64_t kBlocksWalkedPerByte = kPixelsPerByte / 64;
+
 // The current context's largest texture side, or the one above without a context.
 int TextureSideLimit();
 
 // Why an image of this size may not be decoded, or "" when it may. `size_known`: the format's
 // own header already told how many bytes its pixels take, and the file was checked for them.
 std::string CostRefusal(int width, int height, int side_limit, uint64_t file_size, bool size_known);
+
+// Why a JPEG of these scans may not be decoded, or "" when it may.
+std::string ScanCostRefusal(int scans, uint64_t blocks_walked, uint64_t file_size);
+
+// The largest block of memory the decoder may take for an image: what its layout told
+// (`largest_block`, 0 when not told) or else 16 bytes a pixel (HDR's floats); at least twice
+// the file (compressed data is gathered in a doubling buffer); and room for tables and the
+// padding of JPEG blocks.
+uint64_t DecoderBlockLimit(int width, int height, uint64_t file_size, uint64_t largest_block);
 
 }  // namespace flwnd

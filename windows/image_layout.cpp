@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "windows/hdr_runs.h"
+
 namespace flwnd {
 
 namespace {
@@ -39,7 +41,7 @@ public:
         return false;
     }
     void Skip(int count) {
-        for (int i = 0; i < count; ++i) Byte();
+        for (int i = 0; i < count && std::getc(file_) != EOF; ++i) ++read_;
     }
     uint64_t Read() const { return read_; }
 
@@ -172,23 +174,33 @@ uint32_t BigEndian32(HeaderBytes& in) {
     return value;
 }
 
-// Bits a pixel of a PNG colour type and depth takes; 0 for a pair the format has not.
-uint64_t PngPixelBits(uint32_t colour, uint32_t depth) {
-    const bool any_depth = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+// Samples a pixel of a PNG colour type and depth holds, as the decoder takes them (also colour
+// at fewer than 8 bits, which the format has not); 0 for a pair it refuses.
+uint64_t PngSamples(uint32_t colour, uint32_t depth) {
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return 0;
     switch (colour) {
         case 0:
-            return any_depth ? depth : 0;  // grey
+            return 1;  // grey
         case 3:
-            return any_depth && depth != 16 ? depth : 0;  // palette index
+            return depth != 16 ? 1 : 0;  // palette index
         case 2:
-            return depth >= 8 && any_depth ? 3 * depth : 0;  // RGB
+            return 3;  // RGB
         case 4:
-            return depth >= 8 && any_depth ? 2 * depth : 0;  // grey and alpha
+            return 2;  // grey and alpha
         case 6:
-            return depth >= 8 && any_depth ? 4 * depth : 0;  // RGBA
+            return 4;  // RGBA
         default:
             return 0;
     }
+}
+
+// The decoder inflates into a buffer of the size it computes as below, doubled when the data
+// is longer (an interlaced image's is), and makes 4 samples of each pixel (16-bit ones first).
+uint64_t PngLargestBlock(uint64_t width, uint64_t height, uint32_t depth, uint64_t samples, bool interlaced) {
+    const uint64_t row = SaturatedAdd(SaturatedMul(width, depth), 7) / 8;
+    const uint64_t inflated = SaturatedAdd(SaturatedMul(SaturatedMul(row, height), samples), height);
+    const uint64_t pixels = SaturatedMul(SaturatedMul(width, height), depth == 16 ? 8 : 4);
+    return std::max(interlaced ? SaturatedMul(inflated, 2) : inflated, pixels);
 }
 
 // After the 8-byte signature, the IHDR chunk. The pixels are deflated, and deflate gives at
@@ -202,11 +214,63 @@ std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
     const uint64_t width = BigEndian32(in);
     const uint64_t height = BigEndian32(in);
     const uint32_t depth = in.Byte();
-    const uint64_t bits = PngPixelBits(in.Byte(), depth);
-    if (bits == 0) return std::nullopt;
-    const uint64_t pixel_bytes = SaturatedMul(SaturatedMul(width, height), bits) / 8;
+    const uint64_t samples = PngSamples(in.Byte(), depth);
+    if (samples == 0) return std::nullopt;
+    in.Skip(2);  // compression, filter
+    const bool interlaced = in.Byte() != 0;
+    const uint64_t pixel_bytes = SaturatedMul(SaturatedMul(width, height), samples * depth) / 8;
     constexpr uint64_t kSignatureAndHeader = 8 + 25;
-    return PixelDataClaim{kSignatureAndHeader + pixel_bytes / 1032};
+    return PixelDataClaim{kSignatureAndHeader + pixel_bytes / 1032, nullptr,
+                          PngLargestBlock(width, height, depth, samples, interlaced)};
+}
+
+uint32_t BigEndian16(HeaderBytes& in) {
+    const uint32_t high = in.Byte();
+    return high << 8 | in.Byte();
+}
+
+// After "8B": RGB of 8 or 16 bits, up to 4 of its channels decoded, each stored whole or in
+// runs. Stored whole a channel takes its pixels' samples; in runs, after a table of 2 bytes a
+// row and channel, at least 2 bytes for every 128 of its pixels.
+std::optional<PixelDataClaim> PsdNeeds(HeaderBytes& in) {
+    if (BigEndian16(in) != 0x5053 || BigEndian16(in) != 1) return std::nullopt;  // "PS", version 1
+    in.Skip(6);
+    const uint64_t channels = BigEndian16(in);
+    const uint64_t height = BigEndian32(in);
+    const uint64_t width = BigEndian32(in);
+    const uint32_t depth = BigEndian16(in);
+    if (channels > 16 || (depth != 8 && depth != 16) || BigEndian16(in) != 3) return std::nullopt;
+    // Colour-mode data, resources, layers: each a length and as many bytes. The decoder skips a
+    // length past an int differently, left to the least size by pixels.
+    for (int section = 0; section < 3; ++section) {
+        const uint32_t length = BigEndian32(in);
+        if (length > INT_MAX) return std::nullopt;
+        in.Skip(static_cast<int>(length));
+    }
+    const uint32_t compression = BigEndian16(in);
+    if (compression > 1) return std::nullopt;
+    const uint64_t pixels = SaturatedMul(width, height);
+    const uint64_t decoded = std::min<uint64_t>(channels, 4);
+    if (compression == 0) return PixelDataClaim{SaturatedAdd(in.Read(), SaturatedMul(SaturatedMul(pixels, decoded), depth / 8))};
+    const uint64_t table = SaturatedMul(SaturatedMul(height, channels), 2);
+    const uint64_t runs = SaturatedMul((pixels + 127) / 128 * 2, decoded);
+    return PixelDataClaim{SaturatedAdd(SaturatedAdd(in.Read(), table), runs)};
+}
+
+// Chunks from the first after IHDR, by their lengths, up to the first IDAT. The decoder
+// copies each IDAT into a buffer it allocates for the first that is not empty: an empty one
+// before it is copied from a null buffer.
+bool FirstImageDataIsEmpty(std::FILE* file) {
+    if (std::fseek(file, 8 + 25, SEEK_SET) != 0) return false;
+    HeaderBytes in(file);
+    for (;;) {
+        const uint32_t length = BigEndian32(in);
+        const uint32_t type = BigEndian32(in);
+        if (in.AtEnd() && type == 0) return false;
+        if (type == 0x49444154) return length == 0;  // "IDAT"
+        if (type == 0x49454e44) return false;        // "IEND"
+        if (std::fseek(file, static_cast<long>(length) + 4, SEEK_CUR) != 0) return false;
+    }
 }
 
 }  // namespace
@@ -216,8 +280,17 @@ std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
     const uint32_t first = in.Byte();
     const uint32_t second = in.Byte();
     if (first == 'B' && second == 'M') return BmpNeeds(in);
-    if (first == 0x89 && second == 'P') return PngNeeds(in);
+    if (first == 0x89 && second == 'P') {
+        std::optional<PixelDataClaim> claim = PngNeeds(in);
+        if (FirstImageDataIsEmpty(file)) {
+            if (!claim) claim = PixelDataClaim{};
+            claim->refusal = "PNG with an empty first IDAT chunk not supported";
+        }
+        return claim;
+    }
     if (first == 'P' && (second == '5' || second == '6')) return PnmNeeds(in, second);
+    if (first == '#' && second == '?') return ReadHdrPixelDataClaim(file);
+    if (first == '8' && second == 'B') return PsdNeeds(in);
     // TGA has no mark: the decoder tries it last, and every other format's second byte is
     // above 1.
     if (second <= 1) return TgaNeeds(in, first, second);

@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,13 @@
 #include <string>
 
 namespace ravlo_test {
+
+// For a body run by run_bounded: past this much CPU time the child is ended (SIGXCPU), a
+// bound on work rather than on the time a busy machine takes.
+inline void limit_cpu_seconds(int seconds) {
+    const rlimit limit{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds)};
+    setrlimit(RLIMIT_CPU, &limit);
+}
 
 // "" when `body` ran to its end within `seconds` and found nothing wrong; otherwise what
 // went wrong: the text `body` gave back, or how the child ended.
