@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "result = show(math.abs(imgui.GetColumnWidth(2) - 40) < 0.01)"),
                     "true"},
         result_case{"SetOffsetOfTheRightEdge",
-                    IN_COLUMNS("imgui.SetColumnOffset(3, 300) imgui.SetColumnOffset(4, 300) "
-                               "result = show(math.abs(imgui.GetColumnOffset(3) - 300) < 0.01)"),
+                    IN_COLUMNS("imgui.SetColumnOffset(3, 450) imgui.SetColumnOffset(4, 450) "
+                               "result = show(math.abs(imgui.GetColumnOffset(3) - 450) < 0.01)"),
                     "true"}),
     [](const testing::TestParamInfo<result_case>& info) { return info.param.label; });
 

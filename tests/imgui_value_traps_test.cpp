@@ -497,3 +497,38 @@ TEST_P(ImguiScrollbarSizes, BelowZeroDrawNoScrollbarInstead) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImguiScrollbarSizes, testing::Values("-1", "-14", "-2^20", "-1e19", "-1/0"));
 
 }  // namespace
+
+namespace {
+
+// Column edges a script may set out of order: left of the previous column, past the next,
+// below zero. Dear ImGui lays them out as given; the frame must still end.
+std::string SetColumnEdges(const char* calls) {
+    BoundLuaState lua;
+    ArmedImguiContext imgui;
+    const std::string builder = std::string("imgui.Columns(3, 'cols') ") + calls +
+                                " imgui.Text('a') imgui.NextColumn() imgui.Text('b') imgui.NextColumn() imgui.Text('c') "
+                                "imgui.Columns(1)";
+    for (int frame = 0; frame < 3; ++frame) {
+        const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
+        if (!outcome.assertion.empty()) return outcome.assertion;
+        if (!outcome.lua_error.empty()) return outcome.lua_error;
+    }
+    return "";
+}
+
+class ImguiColumnEdges : public testing::TestWithParam<const char*> {};
+
+TEST_P(ImguiColumnEdges, OutOfOrderEndTheFrame) {
+    EXPECT_EQ(ravlo_test::run_bounded([] { return SetColumnEdges(GetParam()); }, kSeconds), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImguiColumnEdges,
+                         testing::Values("imgui.SetColumnOffset(1, 300) imgui.SetColumnOffset(2, 10)",
+                                         "imgui.SetColumnOffset(2, 10) imgui.SetColumnOffset(1, 300)",
+                                         "imgui.SetColumnOffset(1, -50)", "imgui.SetColumnOffset(3, -1e30)",
+                                         "imgui.SetColumnWidth(0, -100) imgui.SetColumnWidth(1, -1/0)",
+                                         "imgui.SetColumnWidth(1, 0/0) imgui.SetColumnOffset(2, 0/0)",
+                                         "imgui.PushClipRect(300, 300, 10, 10, true) imgui.Text('x') imgui.PopClipRect()",
+                                         "imgui.PushClipRect(0/0, 10, 1/0, -1/0, false) imgui.Text('x') imgui.PopClipRect()"));
+
+}  // namespace
