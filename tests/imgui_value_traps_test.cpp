@@ -468,24 +468,29 @@ TEST(ImguiStyleValue, WithoutANumberKeepsTheVariable) { EXPECT_EQ(ravlo_test::ru
 
 namespace {
 
-// A scrollbar size pushed below zero under scrollbars that are shown: in a child whose content
-// is wider and taller than it, and in a window made to show both.
-std::string PushScrollbarSize(const char* value) {
+// The first stop of three frames of the builder: Dear ImGui's check, or the Lua error; "" when
+// none stopped.
+std::string FirstStop(const std::string& builder) {
     BoundLuaState lua;
     ArmedImguiContext imgui;
-    const std::string builder = std::string("imgui.PushStyleVar(imgui.constant.StyleVar.ScrollbarSize, ") + value + R"()
-        imgui.BeginChild('child', 100, 100, 1, imgui.constant.WindowFlags.HorizontalScrollbar)
-        imgui.Dummy(400, 400) imgui.EndChild()
-        imgui.Begin('nested', nil, imgui.constant.WindowFlags.AlwaysHorizontalScrollbar +
-            imgui.constant.WindowFlags.AlwaysVerticalScrollbar)
-        imgui.Dummy(900, 900) imgui.End()
-        imgui.PopStyleVar())";
     for (int frame = 0; frame < 3; ++frame) {
         const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
         if (!outcome.assertion.empty()) return outcome.assertion;
         if (!outcome.lua_error.empty()) return outcome.lua_error;
     }
     return "";
+}
+
+// A scrollbar size pushed below zero under scrollbars that are shown: in a child whose content
+// is wider and taller than it, and in a window made to show both.
+std::string PushScrollbarSize(const char* value) {
+    return FirstStop(std::string("imgui.PushStyleVar(imgui.constant.StyleVar.ScrollbarSize, ") + value + R"()
+        imgui.BeginChild('child', 100, 100, 1, imgui.constant.WindowFlags.HorizontalScrollbar)
+        imgui.Dummy(400, 400) imgui.EndChild()
+        imgui.Begin('nested', nil, imgui.constant.WindowFlags.AlwaysHorizontalScrollbar +
+            imgui.constant.WindowFlags.AlwaysVerticalScrollbar)
+        imgui.Dummy(900, 900) imgui.End()
+        imgui.PopStyleVar())");
 }
 
 class ImguiScrollbarSizes : public testing::TestWithParam<const char*> {};
@@ -496,24 +501,12 @@ TEST_P(ImguiScrollbarSizes, BelowZeroDrawNoScrollbarInstead) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImguiScrollbarSizes, testing::Values("-1", "-14", "-2^20", "-1e19", "-1/0"));
 
-}  // namespace
-
-namespace {
-
-// Column edges a script may set out of order: left of the previous column, past the next,
-// below zero. Dear ImGui lays them out as given; the frame must still end.
+// Column edges and clip rectangles a script may set out of order: left of the previous edge,
+// past the next, below zero, inverted. The frame must still end.
 std::string SetColumnEdges(const char* calls) {
-    BoundLuaState lua;
-    ArmedImguiContext imgui;
-    const std::string builder = std::string("imgui.Columns(3, 'cols') ") + calls +
-                                " imgui.Text('a') imgui.NextColumn() imgui.Text('b') imgui.NextColumn() imgui.Text('c') "
-                                "imgui.Columns(1)";
-    for (int frame = 0; frame < 3; ++frame) {
-        const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
-        if (!outcome.assertion.empty()) return outcome.assertion;
-        if (!outcome.lua_error.empty()) return outcome.lua_error;
-    }
-    return "";
+    return FirstStop(std::string("imgui.Columns(3, 'cols') ") + calls +
+                     " imgui.Text('a') imgui.NextColumn() imgui.Text('b') imgui.NextColumn() imgui.Text('c') "
+                     "imgui.Columns(1)");
 }
 
 class ImguiColumnEdges : public testing::TestWithParam<const char*> {};
