@@ -24,6 +24,7 @@ std::string Size(uint64_t width, uint64_t height) { return std::to_string(width)
 }  // namespace
 
 std::string GifCanvasRefusal(std::FILE* file) {
+    std::rewind(file);
     FileBytes in(file);
     if (!HasGifSignature(in)) return "";
     const uint64_t width = in.LittleEndian16();

@@ -5,55 +5,25 @@
 #include <cstring>
 #include <string>
 
+#include "windows/file_bytes.h"
+
 namespace flwnd {
 
 namespace {
 
-// Bytes as the decoder sees them: zero once the file has ended.
-class Bytes {
-public:
-    explicit Bytes(std::FILE* file) : file_(file) {}
-    int Next() {
-        const int c = std::getc(file_);
-        if (c == EOF) {
-            ended_ = true;
-            return 0;
-        }
-        ++read_;
-        return c;
-    }
-    // Whether no byte follows, as the decoder asks after each byte of a header line.
-    bool AtEnd() {
-        const int c = std::getc(file_);
-        if (c == EOF) return true;
-        std::ungetc(c, file_);
-        return false;
-    }
-    bool Ended() const { return ended_; }
-    uint64_t Read() const { return read_; }
-    void Skip(int count) {
-        for (int n = 0; n < count && !ended_; ++n) Next();
-    }
-
-private:
-    std::FILE* file_;
-    bool ended_ = false;
-    uint64_t read_ = 0;
-};
-
 // A header line as the decoder reads it: up to its line end, a longer one cut at 1023 bytes;
 // the file's last byte is not taken.
-std::string Token(Bytes& in) {
+std::string Token(FileBytes& in) {
     std::string token;
-    int c = in.Next();
+    uint32_t c = in.Byte();
     while (!in.AtEnd() && c != '\n') {
         token += static_cast<char>(c);
         if (token.size() == 1023) {
-            while (!in.AtEnd() && in.Next() != '\n') {
+            while (!in.AtEnd() && in.Byte() != '\n') {
             }
             break;
         }
-        c = in.Next();
+        c = in.Byte();
     }
     return token;
 }
@@ -74,12 +44,12 @@ enum class Component { whole, ends_early, refused };
 
 // One component of a run-length scanline: a count above 128 is a run of count - 128 copies of
 // the next byte, any other count that many bytes as they are.
-Component WalkComponent(Bytes& in, int width) {
+Component WalkComponent(FileBytes& in, int width) {
     for (int filled = 0; filled < width;) {
-        int count = in.Next();
+        int count = static_cast<int>(in.Byte());
         if (in.Ended()) return Component::ends_early;
         if (count > 128) {
-            in.Next();
+            in.Byte();
             count -= 128;
         } else {
             in.Skip(count);
@@ -98,7 +68,7 @@ bool HasHdrSignature(std::FILE* file) {
            (read >= 7 && std::memcmp(head, "#?RGBE\n", 7) == 0);
 }
 
-bool HasRunLengthFormat(Bytes& in) {
+bool HasRunLengthFormat(FileBytes& in) {
     bool format = false;
     for (std::string line = Token(in); !line.empty(); line = Token(in)) format |= line == "FORMAT=32-bit_rle_rgbe";
     return format;
@@ -117,7 +87,7 @@ std::optional<PixelDataClaim> ReadHdrPixelDataClaim(std::FILE* file) {
     std::rewind(file);
     if (!HasHdrSignature(file)) return std::nullopt;
     std::rewind(file);
-    Bytes in(file);
+    FileBytes in(file);
     const std::string signature = Token(in);
     if (signature != "#?RADIANCE" && signature != "#?RGBE") return std::nullopt;
     if (!HasRunLengthFormat(in)) return std::nullopt;
@@ -128,13 +98,13 @@ std::optional<PixelDataClaim> ReadHdrPixelDataClaim(std::FILE* file) {
     if (width < 8 || width >= 32768) return Flat(in.Read(), width, height);
     for (int row = 0; row < height; ++row) {
         const uint64_t row_start = in.Read();
-        const int c1 = in.Next();
-        const int c2 = in.Next();
-        int length = in.Next();
+        const uint32_t c1 = in.Byte();
+        const uint32_t c2 = in.Byte();
+        int length = static_cast<int>(in.Byte());
         // Not a run-length scanline: these are a pixel, and the decoder starts again at the
         // image's second pixel, reading all flat.
         if (c1 != 2 || c2 != 2 || (length & 0x80)) return Flat(row_start, width, height);
-        length = (length << 8) | in.Next();
+        length = (length << 8) | static_cast<int>(in.Byte());
         if (length != width) return std::nullopt;
         for (int component = 0; component < 4; ++component) {
             switch (WalkComponent(in, width)) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "windows/file_bytes.h"
 #include "windows/hdr_runs.h"
 
 namespace flwnd {
@@ -13,63 +14,26 @@ namespace {
 uint64_t SaturatedAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 uint64_t SaturatedMul(uint64_t a, uint64_t b) { return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b; }
 
-// The file's bytes from its start, little-endian words; past the end zeros, as the decoder
-// reads them.
-class HeaderBytes {
-public:
-    explicit HeaderBytes(std::FILE* file) : file_(file) {}
-
-    uint32_t Byte() {
-        const int c = std::getc(file_);
-        if (c == EOF) return 0;
-        ++read_;
-        return static_cast<uint32_t>(c);
-    }
-    uint32_t U16() {
-        const uint32_t low = Byte();
-        return low | Byte() << 8;
-    }
-    uint32_t U32() {
-        const uint32_t low = U16();
-        return low | U16() << 16;
-    }
-    // Whether the next read finds the end, as the decoder asks before each PNM header byte.
-    bool AtEnd() {
-        const int c = std::getc(file_);
-        if (c == EOF) return true;
-        std::ungetc(c, file_);
-        return false;
-    }
-    void Skip(int count) {
-        for (int i = 0; i < count && std::getc(file_) != EOF; ++i) ++read_;
-    }
-    uint64_t Read() const { return read_; }
-
-private:
-    std::FILE* file_;
-    uint64_t read_ = 0;
-};
-
 // After "BM". Rows of 1 to 32 bits a pixel, each padded to 4 bytes; the padding of the last
 // row is never read. The pixels start at the header's offset, and never inside the header.
-std::optional<PixelDataClaim> BmpNeeds(HeaderBytes& in) {
+std::optional<PixelDataClaim> BmpNeeds(FileBytes& in) {
     in.Skip(8);  // file size, reserved
-    const auto offset = static_cast<int32_t>(in.U32());
-    const uint32_t header = in.U32();
+    const auto offset = static_cast<int32_t>(in.LittleEndian32());
+    const uint32_t header = in.LittleEndian32();
     if (offset < 0 || (header != 12 && header != 40 && header != 56 && header != 108 && header != 124))
         return std::nullopt;
     uint64_t width = 0;
     uint64_t height = 0;
     if (header == 12) {
-        width = in.U16();
-        height = in.U16();
+        width = in.LittleEndian16();
+        height = in.LittleEndian16();
     } else {
-        width = in.U32();
-        height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(in.U32())));  // negative: top-down rows
+        width = in.LittleEndian32();
+        height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(in.LittleEndian32())));  // negative: top-down rows
     }
     in.Skip(2);  // planes
-    const uint32_t bits = in.U16();
-    const uint32_t compression = header == 12 ? 0 : in.U32();
+    const uint32_t bits = in.LittleEndian16();
+    const uint32_t compression = header == 12 ? 0 : in.LittleEndian32();
     if (compression != 0 && compression != 3) return std::nullopt;  // run-length and embedded: refused
     uint64_t row = 0;
     switch (bits) {
@@ -106,14 +70,14 @@ bool IsTgaDepth(uint32_t bits) { return bits == 8 || bits == 15 || bits == 16 ||
 // The first two bytes read already: the length of the image id and the colour-map type.
 // Types 1 to 3 store every pixel; 9 to 11 store runs of at most 128 pixels, each run one
 // count byte and at least one pixel.
-std::optional<PixelDataClaim> TgaNeeds(HeaderBytes& in, uint32_t id_length, uint32_t colour_map) {
+std::optional<PixelDataClaim> TgaNeeds(FileBytes& in, uint32_t id_length, uint32_t colour_map) {
     const uint32_t type = in.Byte();
-    const uint32_t map_first = in.U16();
-    const uint32_t map_length = in.U16();
+    const uint32_t map_first = in.LittleEndian16();
+    const uint32_t map_length = in.LittleEndian16();
     const uint32_t map_bits = in.Byte();
     in.Skip(4);  // origin
-    const uint64_t width = in.U16();
-    const uint64_t height = in.U16();
+    const uint64_t width = in.LittleEndian16();
+    const uint64_t height = in.LittleEndian16();
     const uint32_t bits = in.Byte();
     const bool indexed = colour_map == 1;
     if (colour_map > 1 || width == 0 || height == 0) return std::nullopt;
@@ -132,7 +96,7 @@ bool IsPnmSpace(uint32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == 
 
 // Whitespace and comments up to the next field, as the decoder skips them; `c` is the byte
 // in hand.
-void SkipPnmSpace(HeaderBytes& in, uint32_t& c) {
+void SkipPnmSpace(FileBytes& in, uint32_t& c) {
     for (;;) {
         while (!in.AtEnd() && IsPnmSpace(c)) c = in.Byte();
         if (in.AtEnd() || c != '#') return;
@@ -141,7 +105,7 @@ void SkipPnmSpace(HeaderBytes& in, uint32_t& c) {
 }
 
 // Beyond INT_MAX the count stops, one past it.
-uint64_t PnmNumber(HeaderBytes& in, uint32_t& c) {
+uint64_t PnmNumber(FileBytes& in, uint32_t& c) {
     uint64_t value = 0;
     while (!in.AtEnd() && c >= '0' && c <= '9') {
         value = std::min<uint64_t>(value * 10 + (c - '0'), uint64_t{INT_MAX} + 1);
@@ -153,7 +117,7 @@ uint64_t PnmNumber(HeaderBytes& in, uint32_t& c) {
 // After "P5" (grey) or "P6" (colour): width, height and largest value, then one byte of
 // whitespace and the samples. A number beyond an int would overflow the decoder's own count:
 // such a header needs more than any file holds.
-std::optional<PixelDataClaim> PnmNeeds(HeaderBytes& in, uint32_t kind) {
+std::optional<PixelDataClaim> PnmNeeds(FileBytes& in, uint32_t kind) {
     const uint64_t samples = kind == '6' ? 3 : 1;
     uint32_t c = in.Byte();
     SkipPnmSpace(in, c);
@@ -166,12 +130,6 @@ std::optional<PixelDataClaim> PnmNeeds(HeaderBytes& in, uint32_t kind) {
     if (largest > 65535) return std::nullopt;
     if (largest > 255) return PixelDataClaim{0, "PNM of 16-bit samples not supported"};
     return PixelDataClaim{SaturatedAdd(in.Read(), SaturatedMul(width * height, samples))};
-}
-
-uint32_t BigEndian32(HeaderBytes& in) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = value << 8 | in.Byte();
-    return value;
 }
 
 // Samples a pixel of a PNG colour type and depth holds, as the decoder takes them (also colour
@@ -206,13 +164,13 @@ uint64_t PngLargestBlock(uint64_t width, uint64_t height, uint32_t depth, uint64
 // After the 8-byte signature, the IHDR chunk. The pixels are deflated, and deflate gives at
 // most 258 bytes for 2 bits (a match of the longest length at a 1-bit code and a 1-bit
 // distance): the compressed data after the header takes at least 1/1032 of them.
-std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
+std::optional<PixelDataClaim> PngNeeds(FileBytes& in) {
     in.Skip(6);
-    const uint32_t length = BigEndian32(in);
-    const uint32_t type = BigEndian32(in);
+    const uint32_t length = in.BigEndian32();
+    const uint32_t type = in.BigEndian32();
     if (length != 13 || type != 0x49484452) return std::nullopt;  // "IHDR"
-    const uint64_t width = BigEndian32(in);
-    const uint64_t height = BigEndian32(in);
+    const uint64_t width = in.BigEndian32();
+    const uint64_t height = in.BigEndian32();
     const uint32_t depth = in.Byte();
     const uint64_t samples = PngSamples(in.Byte(), depth);
     if (samples == 0) return std::nullopt;
@@ -224,30 +182,25 @@ std::optional<PixelDataClaim> PngNeeds(HeaderBytes& in) {
                           PngLargestBlock(width, height, depth, samples, interlaced)};
 }
 
-uint32_t BigEndian16(HeaderBytes& in) {
-    const uint32_t high = in.Byte();
-    return high << 8 | in.Byte();
-}
-
 // After "8B": RGB of 8 or 16 bits, up to 4 of its channels decoded, each stored whole or in
 // runs. Stored whole a channel takes its pixels' samples; in runs, after a table of 2 bytes a
 // row and channel, at least 2 bytes for every 128 of its pixels.
-std::optional<PixelDataClaim> PsdNeeds(HeaderBytes& in) {
-    if (BigEndian16(in) != 0x5053 || BigEndian16(in) != 1) return std::nullopt;  // "PS", version 1
+std::optional<PixelDataClaim> PsdNeeds(FileBytes& in) {
+    if (in.BigEndian16() != 0x5053 || in.BigEndian16() != 1) return std::nullopt;  // "PS", version 1
     in.Skip(6);
-    const uint64_t channels = BigEndian16(in);
-    const uint64_t height = BigEndian32(in);
-    const uint64_t width = BigEndian32(in);
-    const uint32_t depth = BigEndian16(in);
-    if (channels > 16 || (depth != 8 && depth != 16) || BigEndian16(in) != 3) return std::nullopt;
+    const uint64_t channels = in.BigEndian16();
+    const uint64_t height = in.BigEndian32();
+    const uint64_t width = in.BigEndian32();
+    const uint32_t depth = in.BigEndian16();
+    if (channels > 16 || (depth != 8 && depth != 16) || in.BigEndian16() != 3) return std::nullopt;
     // Colour-mode data, resources, layers: each a length and as many bytes. The decoder skips a
     // length past an int differently, left to the least size by pixels.
     for (int section = 0; section < 3; ++section) {
-        const uint32_t length = BigEndian32(in);
+        const uint32_t length = in.BigEndian32();
         if (length > INT_MAX) return std::nullopt;
-        in.Skip(static_cast<int>(length));
+        in.Skip(length);
     }
-    const uint32_t compression = BigEndian16(in);
+    const uint32_t compression = in.BigEndian16();
     if (compression > 1) return std::nullopt;
     const uint64_t pixels = SaturatedMul(width, height);
     const uint64_t decoded = std::min<uint64_t>(channels, 4);
@@ -262,10 +215,10 @@ std::optional<PixelDataClaim> PsdNeeds(HeaderBytes& in) {
 // before it is copied from a null buffer.
 bool FirstImageDataIsEmpty(std::FILE* file) {
     if (std::fseek(file, 8 + 25, SEEK_SET) != 0) return false;
-    HeaderBytes in(file);
+    FileBytes in(file);
     for (;;) {
-        const uint32_t length = BigEndian32(in);
-        const uint32_t type = BigEndian32(in);
+        const uint32_t length = in.BigEndian32();
+        const uint32_t type = in.BigEndian32();
         if (in.AtEnd() && type == 0) return false;
         if (type == 0x49444154) return length == 0;  // "IDAT"
         if (type == 0x49454e44) return false;        // "IEND"
@@ -276,7 +229,7 @@ bool FirstImageDataIsEmpty(std::FILE* file) {
 }  // namespace
 
 std::optional<PixelDataClaim> ReadPixelDataClaim(std::FILE* file) {
-    HeaderBytes in(file);
+    FileBytes in(file);
     const uint32_t first = in.Byte();
     const uint32_t second = in.Byte();
     if (first == 'B' && second == 'M') return BmpNeeds(in);

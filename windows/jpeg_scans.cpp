@@ -106,6 +106,7 @@ uint64_t ScanBlocks(FileBytes& in, const Frame& frame) {
 }  // namespace
 
 JpegScans CountJpegScans(std::FILE* file) {
+    std::rewind(file);
     FileBytes in(file);
     JpegScans counted;
     if (Marker(in) != 0xd8) return counted;
