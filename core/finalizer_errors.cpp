@@ -18,8 +18,7 @@ int finalizer_error(lua_State* L) {
     const module* owner = module_of_state(L);
     const std::string name = owner ? owner->name() : "an unknown module";
     const std::string head = "ERROR in finalizer of " + name + ": ";
-    script_line raised;
-    take_held_traceback(text, raised);
+    const script_line raised = take_held_traceback(text);
     if (new_failure_at(failure_place(owner, "finalizer", head, raised, text), text.c_str()))
         log_message(nullptr, "%s%s\n", head.c_str(), text.c_str());
     return 0;

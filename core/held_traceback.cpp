@@ -32,13 +32,12 @@ void write_held_traceback() {
     if (new_failure_at(place, g_held.text.c_str())) log_message(nullptr, "traceback: %s\n", g_held.text.c_str());
 }
 
-bool take_held_traceback(const std::string& text, script_line& raised) {
-    if (!g_held.held) return false;
+script_line take_held_traceback(const std::string& text) {
+    if (!g_held.held) return {};
     if (g_held.text != text) {
         write_held_traceback();
-        return false;
+        return {};
     }
     g_held.held = false;
-    raised = g_held.raised;
-    return true;
+    return g_held.raised;
 }

@@ -22,5 +22,5 @@ void hold_traceback(lua_State* L, const char* text);
 // Writes the held entry: after every protected call that has the handler.
 void write_held_traceback();
 // For a finalizer's error: when the held entry is of this text, drops it and gives the line
-// that raised the error.
-bool take_held_traceback(const std::string& text, script_line& raised);
+// that raised the error; otherwise writes any held entry and gives no line.
+script_line take_held_traceback(const std::string& text);
