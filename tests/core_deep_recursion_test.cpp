@@ -29,11 +29,6 @@ lines entry_heads(const std::string& log) {
     return heads;
 }
 
-bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(DeepRecursion, EachOverflowIsReportedAndTheBystanderFliesOn) {
     plugin_fixture plane{{{"a", R"(
         local function f(n) return f(n + 1) + 1 end
@@ -58,8 +53,8 @@ TEST(DeepRecursion, EachOverflowIsReportedAndTheBystanderFliesOn) {
     ASSERT_FALSE(heads.empty());
     EXPECT_LE(heads.size(), 8u) << plane.log();
     for (const std::string& head : heads)
-        EXPECT_TRUE(head == traceback || (starts_with(head, "T I/LUA: traceback: ") && ends_with(head, counted)) ||
-                    starts_with(head, failed))
+        EXPECT_TRUE(head == traceback || (head.starts_with("T I/LUA: traceback: ") && head.ends_with(counted)) ||
+                    head.starts_with(failed))
             << head;
     EXPECT_NE(plane.log().find("stack overflow"), std::string::npos);
     lines every_event;

@@ -464,27 +464,16 @@ std::string PushWithoutANumber() {
 
 TEST(ImguiStyleValue, WithoutANumberKeepsTheVariable) { EXPECT_EQ(ravlo_test::run_bounded(PushWithoutANumber, kSeconds), ""); }
 
-}  // namespace
-
-namespace {
-
-// The first stop of three frames of the builder: Dear ImGui's check, or the Lua error; "" when
-// none stopped.
-std::string FirstStop(const std::string& builder) {
-    BoundLuaState lua;
-    ArmedImguiContext imgui;
-    for (int frame = 0; frame < 3; ++frame) {
-        const ravlo_test::frame_outcome outcome = imgui.frame(lua, builder);
-        if (!outcome.assertion.empty()) return outcome.assertion;
-        if (!outcome.lua_error.empty()) return outcome.lua_error;
-    }
-    return "";
+// Three frames of the builder that must end, with nothing more to hold after them.
+std::string ThreeFrames(const char* label, const std::string& builder) {
+    return RunFrames({label, "", builder.c_str(), "true", 3});
 }
 
 // A scrollbar size pushed below zero under scrollbars that are shown: in a child whose content
 // is wider and taller than it, and in a window made to show both.
 std::string PushScrollbarSize(const char* value) {
-    return FirstStop(std::string("imgui.PushStyleVar(imgui.constant.StyleVar.ScrollbarSize, ") + value + R"()
+    return ThreeFrames("ScrollbarSize",
+                       std::string("imgui.PushStyleVar(imgui.constant.StyleVar.ScrollbarSize, ") + value + R"()
         imgui.BeginChild('child', 100, 100, 1, imgui.constant.WindowFlags.HorizontalScrollbar)
         imgui.Dummy(400, 400) imgui.EndChild()
         imgui.Begin('nested', nil, imgui.constant.WindowFlags.AlwaysHorizontalScrollbar +
@@ -504,9 +493,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImguiScrollbarSizes, testing::Values("-1", "-14"
 // Column edges and clip rectangles a script may set out of order: left of the previous edge,
 // past the next, below zero, inverted. The frame must still end.
 std::string SetColumnEdges(const char* calls) {
-    return FirstStop(std::string("imgui.Columns(3, 'cols') ") + calls +
-                     " imgui.Text('a') imgui.NextColumn() imgui.Text('b') imgui.NextColumn() imgui.Text('c') "
-                     "imgui.Columns(1)");
+    return ThreeFrames("ColumnEdges", std::string("imgui.Columns(3, 'cols') ") + calls +
+                                          " imgui.Text('a') imgui.NextColumn() imgui.Text('b') imgui.NextColumn() "
+                                          "imgui.Text('c') imgui.Columns(1)");
 }
 
 class ImguiColumnEdges : public testing::TestWithParam<const char*> {};

@@ -20,6 +20,7 @@ using ravlo_test::be;
 using ravlo_test::hdr;
 using ravlo_test::hdr_header;
 using ravlo_test::hdr_row;
+using ravlo_test::hdr_scanline;
 
 struct closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -31,13 +32,6 @@ file_ptr file_of(const std::string& contents) {
     std::fwrite(contents.data(), 1, contents.size(), file.get());
     std::rewind(file.get());
     return file;
-}
-
-// A run-length scanline of `width` pixels, each component stored as given.
-std::string hdr_scanline(int width, const std::string& component) {
-    std::string row = "\x02\x02" + be(static_cast<uint32_t>(width), 2);
-    for (int i = 0; i < 4; ++i) row += component;
-    return row;
 }
 
 struct hdr_case {

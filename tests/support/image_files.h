@@ -117,13 +117,16 @@ inline std::string hdr(int width, int height) {
     return hdr_header("-Y " + std::to_string(height) + " +X " + std::to_string(width));
 }
 
-// A run-length HDR scanline of 8 pixels: its start, then each of the four components as one
-// run of 8.
-inline std::string hdr_row() {
-    std::string row("\x02\x02\x00\x08", 4);
-    for (int component = 0; component < 4; ++component) row += std::string("\x88\x40", 2);
+// A run-length HDR scanline of `width` pixels: its start, then each of the four components
+// stored as given.
+inline std::string hdr_scanline(int width, const std::string& component) {
+    std::string row = "\x02\x02" + be(static_cast<uint32_t>(width), 2);
+    for (int i = 0; i < 4; ++i) row += component;
     return row;
 }
+
+// One of 8 pixels, each component one run of 8.
+inline std::string hdr_row() { return hdr_scanline(8, "\x88\x40"); }
 
 // RGB, 8 bits, no colour-mode data, resources or layers, raw pixels.
 inline std::string psd(int width, int height) {
